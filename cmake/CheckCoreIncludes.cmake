@@ -1,0 +1,18 @@
+# Fails the build when a file of the core library includes a window, GPU, font
+# rasteriser or network header: the core must build and run without any of them.
+set(forbidden "#[ \t]*include[ \t]*[<\"](SDL|SDL2/|GL/|GLES|epoxy/|ft2build|freetype/|fontconfig/|curl/|EGL/)")
+set(bad "")
+string(REPLACE "," ";" CORE_DIRS "${CORE_DIRS}")
+foreach(dir IN LISTS CORE_DIRS)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${dir}/*.h" "${SOURCE_DIR}/${dir}/*.cpp")
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" hits REGEX "${forbidden}")
+    if(hits)
+      list(APPEND bad "${f}: ${hits}")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n" text)
+  message(FATAL_ERROR "Core files include platform headers:\n${text}")
+endif()

@@ -1,0 +1,256 @@
+#include "engine/game_core.h"
+
+#include <cmath>
+
+#include "engine/clock.h"
+#include "engine/event_manager.h"
+#include "engine/notifications.h"
+#include "engine/random.h"
+#include "engine/screenshot.h"
+#include "engine/subsystems.h"
+#include "engine/touch_dispatch.h"
+#include "gamedata/building_levels.h"
+#include "gamedata/player_profile.h"
+#include "gamedata/progress.h"
+#include "gamedata/save_file.h"
+#include "online/account_manager.h"
+#include "render/draw2d.h"
+#include "render/sprite_textures.h"
+#include "sound/sound_manager.h"
+#include "text/glyph_cache.h"
+#include "text/word_filter.h"
+#include "ui/ui_image.h"
+#include "ui/window_stack.h"
+#include "windows/loading_overlay.h"
+#include "windows/main_window.h"
+#include "windows/title_screen.h"
+#include "world/npc_parts.h"
+#include "world/world_manager.h"
+
+namespace {
+
+constexpr float kAutosaveSeconds = 5.0f;
+constexpr float kPlayTickSeconds = 1.0f;
+constexpr float kPulsePeriodSeconds = 1.5f;
+constexpr float kPulsePhaseScale = 6.285714f;  // 44/7, the game's own "2 pi"
+constexpr float kMaxFrameDtSeconds = 0.25f;
+constexpr float kTapMarkerFadePerSecond = 3.0f;
+constexpr float kTapMarkerSize = 48.0f;  // logical units when fully grown
+constexpr int kTapMarkerSprite = 132;
+constexpr int kWordListResource = 11;
+
+struct SGameCoreState {
+    uint8_t reinitRequested = 0;
+    bool haveLastFrameTime = false;
+    uint64_t lastFrameMilliseconds = 0;
+    uint8_t inGame = 0;
+    CMainWindow* mainWindow = nullptr;
+    float autosaveTimer = kAutosaveSeconds;
+    float playTimeTimer = kPlayTickSeconds;
+    float pulseTime = 0.0f;
+    float pulseValue = 0.0f;
+    CUIImage* tapMarker = nullptr;
+    float tapMarkerAlpha = 0.0f;
+    float tapMarkerX = 0.0f;
+    float tapMarkerY = 0.0f;
+    float lastDt = 0.0f;
+};
+
+SGameCoreState gCore;
+
+}  // namespace
+
+int InitGame() {
+    SeedRandomGenerator();
+    CancelTouches();
+    InitSubsystems();
+    EnterGameScene();
+    if (!LoadGame()) NewGame();
+    if (!StartSound()) {
+        // The game is built but silent; clearing the flag keeps the next frame from
+        // tearing it down and building it again, every frame.
+        gCore.reinitRequested = 0;
+        return 0;
+    }
+    OpenTitleScreen();
+    gCore.reinitRequested = 0;
+    return 1;
+}
+
+void ReleaseGame() {
+    CancelTouches();
+    if (IsNowLoadingShown()) HideNowLoading();
+    UncacheSoundEffects();
+    ExitGameScene();
+    ShutdownSubsystems();
+}
+
+void RequestReinit() { gCore.reinitRequested = 1; }
+
+bool IsReinitRequested() { return gCore.reinitRequested != 0; }
+
+void ResetFrameClock() { gCore.haveLastFrameTime = false; }
+
+void UpdateFrame() {
+    if (gCore.reinitRequested) {
+        ReleaseGame();
+        InitGame();
+    }
+    StirRandomGenerator();
+    if (!gCore.haveLastFrameTime) {
+        gCore.lastFrameMilliseconds = GetTimeMilliseconds();
+        gCore.haveLastFrameTime = true;
+    }
+    const uint64_t now = GetTimeMilliseconds();
+    SetTimeCache(static_cast<uint32_t>(now / 1000u));
+    // A clock that stepped backwards means no time passed, never a negative step.
+    float dt =
+        now >= gCore.lastFrameMilliseconds ? static_cast<float>(now - gCore.lastFrameMilliseconds) * 0.001f : 0.0f;
+    gCore.lastFrameMilliseconds = now;
+    if (dt > kMaxFrameDtSeconds) dt = kMaxFrameDtSeconds;
+    gCore.lastDt = dt;
+
+    TickScreenshotRequest();
+    DispatchMessages(dt);
+    UpdateSound(dt);
+    UpdateSpriteTextures(dt);
+    RecycleReleasedGlyphs();
+    UpdateGameScene(dt);
+
+    BeginDrawFrame();
+    ApplyMatrices();
+    SetBlendMode(1);
+    SetBlendEnabled(1);
+    SetDepthMode(2);
+    DrawGameScene();
+    EndDrawFrame();
+}
+
+int EnterGameScene() {
+    BuildBuildingLevelIndex();
+    ResetWorld();
+    BuildNPCPartTables();
+    LoadWordList(kWordListResource);
+    delete gCore.tapMarker;
+    gCore.tapMarker = new CUIImage(kTapMarkerSprite);
+    gCore.tapMarker->SetColor(1.0f, 1.0f, 1.0f, gCore.tapMarkerAlpha);
+    gCore.autosaveTimer = kAutosaveSeconds;
+    return 1;
+}
+
+void ExitGameScene() {
+    delete gCore.tapMarker;
+    gCore.tapMarker = nullptr;
+    if (CMainWindow* window = gCore.mainWindow) {
+        gCore.mainWindow = nullptr;
+        window->Close();
+    }
+    gCore.inGame = 0;
+    FreeNPCPartTables();
+    CloseAllWindows();
+    ClearWorld();
+    ClearBuildingLevelIndex();
+    gCore.autosaveTimer = kAutosaveSeconds;
+}
+
+void OpenTitleScreen() {
+    gCore.inGame = 0;
+    CTitleScreen* title = new CTitleScreen();
+    title->Show();
+}
+
+void EnterMainGame() {
+    CMainWindow* window = new CMainWindow();
+    gCore.mainWindow = window;
+    window->Show();
+    gCore.inGame = 1;
+}
+
+CMainWindow* GetMainWindow() { return gCore.mainWindow; }
+
+void ForgetMainWindow(CMainWindow* window) {
+    if (gCore.mainWindow == window) {
+        gCore.mainWindow = nullptr;
+        gCore.inGame = 0;
+    }
+}
+
+bool IsInMainGame() { return gCore.inGame != 0; }
+
+void ResetAutosaveTimer() { gCore.autosaveTimer = kAutosaveSeconds; }
+
+void UpdateGameScene(float dt) {
+    gCore.pulseTime += dt;
+    if (gCore.pulseTime > kPulsePeriodSeconds) gCore.pulseTime -= kPulsePeriodSeconds;
+    gCore.pulseValue = sinf(gCore.pulseTime / kPulsePeriodSeconds * kPulsePhaseScale);
+
+    ProcessWindowCloseRequests();
+    UpdateWindows(dt);
+
+    if (gCore.tapMarkerAlpha > 0.0f) {
+        gCore.tapMarkerAlpha -= kTapMarkerFadePerSecond * dt;
+        if (gCore.tapMarkerAlpha < 0.0f) gCore.tapMarkerAlpha = 0.0f;
+        if (gCore.tapMarker) {
+            const float size = (1.0f - gCore.tapMarkerAlpha) * kTapMarkerSize;
+            gCore.tapMarker->SetColor(1.0f, 1.0f, 1.0f, gCore.tapMarkerAlpha);
+            gCore.tapMarker->SetSize(size, size);
+            gCore.tapMarker->SetPosition(gCore.tapMarkerX - size / 2.0f, gCore.tapMarkerY - size / 2.0f);
+        }
+    }
+
+    if (gCore.inGame == 1 && !IsVisitMode()) {
+        gCore.autosaveTimer -= dt;
+        if (gCore.autosaveTimer < 0.0f) {
+            SaveGame(0);
+            gCore.autosaveTimer = kAutosaveSeconds;
+        }
+        gCore.playTimeTimer -= dt;
+        if (gCore.playTimeTimer <= 0.0f) {
+            gCore.playTimeTimer = kPlayTickSeconds;
+            AddPlaySecond();
+        }
+    }
+
+    UpdateInvestments(dt);
+}
+
+void DrawGameScene() {
+    DrawWindows();
+    if (gCore.tapMarkerAlpha > 0.0f && gCore.tapMarker) gCore.tapMarker->Draw(0.0f, 0.0f);
+}
+
+void SetTapMarker(int x, int y) {
+    gCore.tapMarkerX = static_cast<float>(x);
+    gCore.tapMarkerY = static_cast<float>(y);
+    gCore.tapMarkerAlpha = 1.0f;
+}
+
+void OnTouchReleased(float x, float y) { SetTapMarker(static_cast<int>(x), static_cast<int>(y)); }
+
+float GetPulse() { return gCore.pulseValue; }
+
+void OnEnterForeground() { CancelTouches(); }
+
+void OnResignActive() {
+    CancelTouches();
+    StopMusic(1);
+}
+
+void OnEnterBackground() {
+    CancelTouches();
+    StopMusic(1);
+    ScheduleReminderNotifications();
+}
+
+void OnBecomeActive() {
+    CancelTouches();
+    ResumeMusic();
+    ClearNotifications();
+    if (CAccountManager* accounts = CAccountManager::GetInstance()) accounts->HandleLaunchUrl();
+}
+
+float GetLastFrameDt() { return gCore.lastDt; }
+float GetAutosaveTimer() { return gCore.autosaveTimer; }
+float GetPlayTimeTimer() { return gCore.playTimeTimer; }
+float GetTapMarkerAlpha() { return gCore.tapMarkerAlpha; }
+CUIImage* GetTapMarkerImage() { return gCore.tapMarker; }

@@ -1,0 +1,45 @@
+// Start-up, one frame, and teardown of the whole game; the scene-level state that
+// belongs to no window. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+class CMainWindow;
+
+int InitGame();
+void ReleaseGame();
+void UpdateFrame();
+void RequestReinit();
+bool IsReinitRequested();
+
+int EnterGameScene();
+void ExitGameScene();
+void OpenTitleScreen();
+void EnterMainGame();
+CMainWindow* GetMainWindow();
+// The main window calls this when it is deleted, so that no stale pointer remains.
+void ForgetMainWindow(CMainWindow* window);
+bool IsInMainGame();
+
+void ResetAutosaveTimer();
+void UpdateGameScene(float dt);
+void DrawGameScene();
+
+void SetTapMarker(int x, int y);
+void OnTouchReleased(float x, float y);
+float GetPulse();
+
+void OnEnterForeground();
+void OnResignActive();
+void OnBecomeActive();
+void OnEnterBackground();
+
+// The time step of the last UpdateFrame, and values the tests read.
+float GetLastFrameDt();
+float GetAutosaveTimer();
+float GetPlayTimeTimer();
+float GetTapMarkerAlpha();
+class CUIImage;
+CUIImage* GetTapMarkerImage();
+// Forgets the first-frame time so that the next frame starts a new run (tests, re-init).
+void ResetFrameClock();

@@ -1,0 +1,4 @@
+// The player's profile: money, diamonds, options, builders and play time.
+#pragma once
+
+void AddPlaySecond();

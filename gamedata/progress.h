@@ -1,0 +1,4 @@
+// Quests, investments and notices.
+#pragma once
+
+void UpdateInvestments(float dt);

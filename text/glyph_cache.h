@@ -1,0 +1,6 @@
+// Glyph atlases with reference-counted cells.
+#pragma once
+
+int InitGlyphCache();
+void ShutdownGlyphCache();
+void RecycleReleasedGlyphs();

@@ -1,0 +1,4 @@
+// Widget ids handed out to every widget made.
+#pragma once
+
+int ResetWidgetIds();

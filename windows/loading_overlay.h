@@ -1,0 +1,5 @@
+// The single loading overlay.
+#pragma once
+
+bool IsNowLoadingShown();
+void HideNowLoading();

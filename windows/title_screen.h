@@ -1,0 +1,9 @@
+// The title screen with its account flow; it ends in EnterMainGame.
+#pragma once
+
+#include "ui/ui_window.h"
+
+class CTitleScreen : public CUIWindow {
+public:
+    CTitleScreen() = default;
+};

@@ -1,0 +1,5 @@
+// Body, head and attachment tables of the guest figures.
+#pragma once
+
+int BuildNPCPartTables();
+void FreeNPCPartTables();

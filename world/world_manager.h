@@ -1,0 +1,5 @@
+// The hotel: floors, map objects and guests, updated once per frame.
+#pragma once
+
+int ResetWorld();
+void ClearWorld();
