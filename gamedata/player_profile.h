@@ -2,3 +2,7 @@
 #pragma once
 
 void AddPlaySecond();
+bool IsMusicOn();
+void SetMusicOn(bool on);
+bool IsSoundOn();
+void SetSoundOn(bool on);
