@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "support/png_writer.h"
-#include "render/texture.h"
 #include "render/render_fixture.h"
+#include "render/texture.h"
+#include "support/png_writer.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ TEST(PngDecode, EveryColourTypeBecomesRgba8) {
         {"palette with transparency",
          EncodeTestPng(2, 1, PNG_COLOR_TYPE_PALETTE, {1, 0}, {10, 20, 30, 40, 50, 60}, {77}),
          {40, 50, 60, 255, 10, 20, 30, 77}},
-        {"rgb 16-bit", EncodeTestPng(2, 1, PNG_COLOR_TYPE_RGB, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, {}, 16),
+        {"rgb 16-bit",
+         EncodeTestPng(2, 1, PNG_COLOR_TYPE_RGB, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, {}, 16),
          {1, 3, 5, 255, 7, 9, 11, 255}},
     };
     for (const Case& c : cases) {

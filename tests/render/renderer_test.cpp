@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "render/texture.h"
 #include "render/render_fixture.h"
+#include "render/texture.h"
 
 namespace {
 
@@ -320,9 +320,9 @@ TEST_F(RendererTest, BlendModesMapToPipelines) {
 
 TEST_F(RendererTest, DisabledBlendingAndDepthModes) {
     BeginRenderFrame();
-    const EGpuCompare compares[] = {EGpuCompare::kLess,         EGpuCompare::kEqual,   EGpuCompare::kLessEqual,
-                                    EGpuCompare::kGreater,      EGpuCompare::kNotEqual, EGpuCompare::kGreaterEqual,
-                                    EGpuCompare::kAlways,       EGpuCompare::kLess};
+    const EGpuCompare compares[] = {EGpuCompare::kLess,    EGpuCompare::kEqual,    EGpuCompare::kLessEqual,
+                                    EGpuCompare::kGreater, EGpuCompare::kNotEqual, EGpuCompare::kGreaterEqual,
+                                    EGpuCompare::kAlways,  EGpuCompare::kLess};
     mRenderer->SetBlendEnabled(false);
     for (int mode = 0; mode < 8; ++mode) {
         mRenderer->SetDepthMode(mode);
