@@ -1,0 +1,10 @@
+// The installed world of the player's records.
+#include "gamedata/player_world.h"
+
+namespace {
+IPlayerWorld gNeutralWorld;
+IPlayerWorld* gWorld = &gNeutralWorld;
+}  // namespace
+
+IPlayerWorld& GetPlayerWorld() { return *gWorld; }
+void SetPlayerWorld(IPlayerWorld* world) { gWorld = world ? world : &gNeutralWorld; }
