@@ -126,7 +126,7 @@ void ResetProfile() {
     gProfile.money = kStartMoney;
     gProfile.diamonds = kStartDiamonds;
     gProfile.diamondBuilders = kStartBuilders;
-    gProfile.language = LanguageIdFromCode(GetPreferredLanguageCode());
+    gProfile.language = GetSystemLanguageId();
     IPlayerWorld& world = GetPlayerWorld();
     world.LoadLanguageTable(gProfile.language);
     CopyName(gProfile.name, world.GetText(kDefaultNameText));

@@ -32,7 +32,7 @@ public:
 
     // Platform and online state.
     virtual bool IsAccountSecured() { return false; }
-    virtual bool IsNotificationAuthorized() { return false; }
+    virtual bool IsNotificationAuthorized();
     virtual bool IsOnlineWithIdentity() { return false; }
     virtual void RequestTourVisitors() {}
     virtual void RequestTourOutcome() {}

@@ -1,16 +1,14 @@
-// The player's preferred language as a language code ("en", "de-DE", "zh-Hans"), read from
-// the locale environment, and its language id (0 English, 1 Simplified Chinese,
-// 2 Traditional Chinese, 3 Japanese, 4 Portuguese, 5 German, 6 Spanish, 7 Russian, 8 Korean).
+// Language ids of the player's options: 0 English, 1 Simplified Chinese, 2 Traditional
+// Chinese, 3 Japanese, 4 Portuguese, 5 German, 6 Spanish, 7 Russian, 8 Korean.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty, as a code of at most
-// 32 bytes: "de_DE.UTF-8" -> "de-DE"; Chinese becomes "zh-Hans" (mainland, Singapore) or
-// "zh-Hant" (Taiwan, Hong Kong, Macau); "C", "POSIX" or nothing -> "en".
-std::string LanguageCodeFromLocale(const char* locale);
-std::string GetPreferredLanguageCode();
-
-// Matches the code against the supported languages; anything unknown is English (0).
+// Matches a language code ("de-DE", "zh-Hans") against the supported languages; a pattern
+// matches the whole code or the code's start followed by a hyphen and more. Anything
+// unknown is English (0).
 uint32_t LanguageIdFromCode(const std::string& code);
+
+// The id of the device's first preferred language.
+uint32_t GetSystemLanguageId();

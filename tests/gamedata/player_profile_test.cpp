@@ -156,25 +156,6 @@ TEST_F(PlayerProfileTest, LoadedValuesAreBroughtIntoRange) {
     EXPECT_EQ(3u, GetBuilderCount());
 }
 
-TEST(PreferredLanguage, LocaleToCode) {
-    struct Case {
-        const char* locale;
-        const char* code;
-    };
-    const Case cases[] = {
-        {"de_DE.UTF-8", "de-DE"},
-        {"zh_CN.UTF-8", "zh-Hans"},
-        {"zh_TW", "zh-Hant"},
-        {"zh_HK.UTF-8", "zh-Hant"},
-        {"C", "en"},
-        {"POSIX", "en"},
-        {"", "en"},
-        {"pt_BR@euro", "pt-BR"},
-        {"ja", "ja"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(c.code, LanguageCodeFromLocale(c.locale)) << c.locale;
-}
-
 TEST(PreferredLanguage, CodeToLanguageId) {
     struct Case {
         const char* code;
@@ -188,16 +169,17 @@ TEST(PreferredLanguage, CodeToLanguageId) {
     for (const Case& c : cases) EXPECT_EQ(c.id, LanguageIdFromCode(c.code)) << c.code;
 }
 
-TEST(PreferredLanguage, EnvironmentOrder) {
-    setenv("LC_ALL", "", 1);
-    setenv("LC_MESSAGES", "ko_KR.UTF-8", 1);
-    setenv("LANG", "ru_RU.UTF-8", 1);
-    EXPECT_EQ("ko-KR", GetPreferredLanguageCode());
-    unsetenv("LC_MESSAGES");
-    EXPECT_EQ("ru-RU", GetPreferredLanguageCode());
+TEST(PreferredLanguage, SystemLocaleGivesTheLanguage) {
+    struct Case {
+        const char* locale;
+        uint32_t id;
+    };
+    const Case cases[] = {{"zh_TW.UTF-8", 2}, {"zh_CN.UTF-8", 1}, {"pt_BR.UTF-8", 4}, {"fr_FR.UTF-8", 0}, {"C", 0}};
+    for (const Case& c : cases) {
+        setenv("LC_ALL", c.locale, 1);
+        EXPECT_EQ(c.id, GetSystemLanguageId()) << c.locale;
+    }
     unsetenv("LC_ALL");
-    unsetenv("LANG");
-    EXPECT_EQ("en", GetPreferredLanguageCode());
 }
 
 }  // namespace
