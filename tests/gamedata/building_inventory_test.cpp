@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -36,7 +37,7 @@ SInventoryBuildingOps FakeOps() {
     ops.getRecordSize = [](const CBaseBuildingObject* b) { return static_cast<uint32_t>(Fake(b)->record.size()); };
     ops.writeRecord = [](const CBaseBuildingObject* b, uint8_t* dest, uint32_t size) {
         if (size != Fake(b)->record.size()) return false;
-        std::memcpy(dest, Fake(b)->record.data(), size);
+        std::copy(Fake(b)->record.begin(), Fake(b)->record.end(), dest);
         return true;
     };
     ops.create = [](int type) { return type == 999 ? nullptr : NewBuilding(type, {}); };
