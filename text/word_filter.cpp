@@ -3,12 +3,12 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/csv.h"
 #include "engine/files.h"
 #include "text/kana_romaji.h"
 
 namespace {
 constexpr uint8_t kWordListMask = LUMBREVALE_WORDLIST_MASK;
-constexpr char kWordListFile[] = "Data/tcid.bin";
 
 bool IsSeparatorAt(const char* text, int length, int* separatorLength) {
     const uint8_t c = static_cast<uint8_t>(text[0]);
@@ -78,28 +78,35 @@ std::string MaskBannedWords(const char* text) {
     return result;
 }
 
-// The list file is read whole and unmasked here; the rows are parsed by the CSV reader.
-int LoadWordList(CWordFilter* filter, int /*resourceIndex*/) {
+int LoadWordList(CWordFilter* filter, int resourceIndex) {
     filter->words.clear();
-    std::vector<uint8_t> bytes;
-    // Replaced by the resource read of the files module when it lands.
-    const std::string path = GetBundleFilePath(kWordListFile);
-    if (FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb")) {
-        uint8_t chunk[4096];
-        size_t n;
-        while ((n = std::fread(chunk, 1, sizeof(chunk), file)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-        std::fclose(file);
-    }
-    if (bytes.empty()) {
+    uint32_t length = 0;
+    std::unique_ptr<uint8_t[]> bytes(ReadResource(resourceIndex, &length));
+    if (!bytes) {
         filter->checker.reset();
         return 0;
     }
-    for (uint8_t& b : bytes) b ^= kWordListMask;
-    return LoadWordListFromCsv(filter, bytes.data(), bytes.size());
+    for (uint32_t i = 0; i < length; ++i) bytes[i] ^= kWordListMask;
+    return LoadWordListFromCsv(filter, bytes.get(), length);
 }
 
-int LoadWordListFromCsv(CWordFilter* filter, const uint8_t*, size_t) {
+int LoadWordListFromCsv(CWordFilter* filter, const uint8_t* bytes, size_t size) {
     filter->words.clear();
-    filter->checker.reset();
-    return 0;
+    CCsvTable table;
+    if (size > UINT32_MAX || !table.Parse(bytes, static_cast<uint32_t>(size))) {
+        filter->checker.reset();
+        return 0;
+    }
+    const int rows = static_cast<int>(table.GetRowCount());
+    for (int row = 1; row < rows; ++row) {  // row 0 is the header
+        SBannedWord word;
+        word.attributes.atStart = table.GetInt(row, 2, 0);
+        word.attributes.atEnd = table.GetInt(row, 3, 0);
+        word.attributes.anywhere = table.GetInt(row, 4, 0);
+        const char* text = table.GetString(row, 1, "");
+        word.word = text ? text : "";
+        filter->words.push_back(std::move(word));
+    }
+    BuildWordChecker(filter);
+    return 1;
 }

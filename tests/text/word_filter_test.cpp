@@ -118,3 +118,28 @@ TEST(KanaRomaji, TablesHaveTheirSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WordList, CsvRowsBecomeWordsAfterTheHeader) {
+    const std::string csv = "id,word,start,end,any\n1,bad,0,0,1\n2,ab,1\n3,,0,0,1\n";
+    CWordFilter* filter = GetWordFilter();
+    ASSERT_EQ(1, LoadWordListFromCsv(filter, reinterpret_cast<const uint8_t*>(csv.data()), csv.size()));
+    ASSERT_EQ(3u, filter->words.size());
+    EXPECT_EQ("ab", std::next(filter->words.begin())->word);
+    EXPECT_EQ(1, std::next(filter->words.begin())->attributes.atStart);
+    EXPECT_EQ(0, std::next(filter->words.begin())->attributes.anywhere);  // missing cells count as 0
+    EXPECT_EQ("**** *****", MaskBannedWords("xbad abxyz"));               // bad anywhere; ab at the start
+    EXPECT_EQ("xyzab", MaskBannedWords("xyzab"));
+
+    const std::string broken = "id,word\n\n1,bad,0,0,1\n";  // an empty line stops the parse
+    EXPECT_EQ(0, LoadWordListFromCsv(filter, reinterpret_cast<const uint8_t*>(broken.data()), broken.size()));
+    EXPECT_EQ("bad", MaskBannedWords("bad"));
+}
+
+TEST(WordList, BundledListLoadsAndBans) {
+    if (!LoadWordList(11)) GTEST_SKIP() << "no bundled word list in this build";
+    EXPECT_FALSE(GetWordFilter()->words.empty());
+}
+
+}  // namespace
