@@ -15,7 +15,6 @@
 
 namespace {
 constexpr float kDefaultScreenWidth = 1280.0f, kDefaultScreenHeight = 720.0f;
-constexpr float kEdgeX = 0.8944272f, kEdgeY = 0.4472136f;  // unit vectors of the diamond's 2:1 edges
 constexpr float kBackgroundTile = 256.0f;
 constexpr float kFloatingTextLife = 2.0f;
 constexpr float kFloatingTextFade = 0.5f;    // alpha per second
@@ -61,14 +60,19 @@ bool OnScreen(const SMapRect& b, uint32_t floor) {
     return !(right < 0 || bottom < 0 || left > GetMapScreenWidth() || top > GetMapScreenHeight());
 }
 
-// Clips (px, py) onto the inside of the line through (qx, qy) along (ux, uy); the inside is
-// the side where (ix, iy) lies.
-void KeepInside(float* px, float* py, float qx, float qy, float ux, float uy, float ix, float iy) {
+// Keeps (px, py) on the inside of the diamond edge from (qx, qy) to (ex, ey); the inside is
+// the side where (ix, iy) lies. A point outside is projected onto the edge itself, not onto
+// its endless line, so that a long drag past a corner ends on the corner instead of far
+// outside the next edge.
+void KeepInside(float* px, float* py, float qx, float qy, float ex, float ey, float ix, float iy) {
+    const float len = std::hypot(ex - qx, ey - qy);
+    if (len <= 0.0f) return;
+    const float ux = (ex - qx) / len, uy = (ey - qy) / len;
     const float nx = -uy, ny = ux;
     const float side = (ix - qx) * nx + (iy - qy) * ny;
     const float d = (*px - qx) * nx + (*py - qy) * ny;
     if (d * side >= 0) return;
-    const float t = (*px - qx) * ux + (*py - qy) * uy;
+    const float t = std::clamp((*px - qx) * ux + (*py - qy) * uy, 0.0f, len);
     *px = qx + t * ux;
     *py = qy + t * uy;
 }
@@ -185,12 +189,10 @@ void MoveCamera(float dx, float dy) {
     const float p1x = o + G * kTileHalfWidth * z, p1y = t + G * kTileHalfHeight * z;
     const float p3x = o - E * kTileHalfWidth * z, p3y = t + E * kTileHalfHeight * z;
     const float ax = (G - E) * kTileHalfWidth * z + o, by = (G + E) * kTileHalfHeight * z + t;
-    KeepInside(&gView.cx, &gView.cy, o, t, kEdgeX, kEdgeY, p3x, p3y);
-    KeepInside(&gView.cx, &gView.cy, o, t, -kEdgeX, kEdgeY, p1x, p1y);
-    KeepInside(&gView.cx, &gView.cy, p1x, p1y, -kEdgeX, kEdgeY, o, t);
-    KeepInside(&gView.cx, &gView.cy, p3x, p3y, kEdgeX, kEdgeY, o, t);
-    (void)ax;
-    (void)by;
+    KeepInside(&gView.cx, &gView.cy, o, t, p1x, p1y, p3x, p3y);
+    KeepInside(&gView.cx, &gView.cy, o, t, p3x, p3y, p1x, p1y);
+    KeepInside(&gView.cx, &gView.cy, p1x, p1y, ax, by, o, t);
+    KeepInside(&gView.cx, &gView.cy, p3x, p3y, ax, by, o, t);
 }
 
 void ClampCamera() { MoveCamera(0, 0); }
@@ -203,7 +205,7 @@ void SetCameraPosition(float cx, float cy) {
 void ZoomCamera(float factor) {
     const float old = gView.z;
     float z = old * factor;
-    const float L = static_cast<float>(GetFloorWidth(0) + GetFloorHeight(0) + 3) * 2 * kTileHalfWidth;
+    const float L = static_cast<float>(GetFloorWidth(0) + GetFloorHeight(0) + 3) * kTileHalfWidth;
     const float sw = GetMapScreenWidth();
     const float m = L > sw ? std::max(kMinZoomFloor, sw / L) : 1.0f;
     z = std::clamp(z, m, kMaxZoom);
