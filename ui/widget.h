@@ -7,6 +7,11 @@
 
 struct SEventMessage;
 
+// The point a cancelled touch ends at. Containers pass it on unchanged rather than
+// converting it, so that it can never land inside a child.
+constexpr float kTouchCancelX = -1.0f, kTouchCancelY = -1.0f;
+inline bool IsTouchCancel(float x, float y) { return x == kTouchCancelX && y == kTouchCancelY; }
+
 class CUIWidget {
 public:
     CUIWidget();
