@@ -10,6 +10,6 @@ inline uint32_t PackColorChannel(float value) {
     return static_cast<uint32_t>(value * 255.0f);
 }
 
-inline uint32_t PackColor(float r, float g, float b, float a) {
+inline uint32_t PackColorRgba(float r, float g, float b, float a) {
     return PackColorChannel(a) << 24 | PackColorChannel(b) << 16 | PackColorChannel(g) << 8 | PackColorChannel(r);
 }

@@ -3,7 +3,7 @@
 #include "ui/ui_backend.h"
 #include "ui/ui_color.h"
 
-void CUIColorImage::SetColor(float r, float g, float b, float a) { mColor = PackColor(r, g, b, a); }
+void CUIColorImage::SetColor(float r, float g, float b, float a) { mColor = PackColorRgba(r, g, b, a); }
 
 void CUIColorImage::Draw(float parentX, float parentY) {
     if (!mVisible) return;

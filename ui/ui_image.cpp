@@ -13,7 +13,7 @@ void CUIImage::SetImage(int spriteId) {
     SetSize(frame->width, frame->height);
 }
 
-void CUIImage::SetColor(float r, float g, float b, float a) { mColor = PackColor(r, g, b, a); }
+void CUIImage::SetColor(float r, float g, float b, float a) { mColor = PackColorRgba(r, g, b, a); }
 
 void CUIImage::SetAlpha(float a) { mColor = (mColor & 0x00FFFFFFu) | PackColorChannel(a) << 24; }
 

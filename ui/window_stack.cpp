@@ -123,26 +123,6 @@ void BroadcastLanguageChanged() {
     for (int i = 0; i < gCount; ++i) gStack[i].window->OnLanguageChanged();
 }
 
-bool ForwardTouchBegan(float x, float y) {
-    CUIWindow* window = TouchTarget();
-    return window && window->OnTouchBegan(x, y);
-}
-
-bool ForwardTouchMoved(float x, float y) {
-    CUIWindow* window = TouchTarget();
-    return window && window->OnTouchMoved(x, y);
-}
-
-bool ForwardTouchEnded(float x, float y) {
-    CUIWindow* window = TouchTarget();
-    return window && window->OnTouchEnded(x, y);
-}
-
-bool ForwardPinch(float scale, float centreX, float centreY) {
-    CUIWindow* window = TouchTarget();
-    return window && window->OnPinch(scale, centreX, centreY);
-}
-
 bool IsTopWindow(uint32_t handlerId) { return gCount > 0 && gStack[gCount - 1].window->GetHandlerId() == handlerId; }
 
 bool IsWindowOpen(const CUIWindow* window) {
@@ -159,4 +139,21 @@ int GetWindowCount() { return gCount; }
 SWindowTransition GetWindowTransition(int position) {
     if (position < 0 || position >= gCount) return {};
     return gStack[position].transition;
+}
+
+void OnTopWindowTouchBegan(int x, int y) {
+    if (CUIWindow* window = TouchTarget()) window->OnTouchBegan(static_cast<float>(x), static_cast<float>(y));
+}
+
+void OnTopWindowTouchMoved(int x, int y) {
+    if (CUIWindow* window = TouchTarget()) window->OnTouchMoved(static_cast<float>(x), static_cast<float>(y));
+}
+
+void OnTopWindowTouchEnded(int x, int y) {
+    if (CUIWindow* window = TouchTarget()) window->OnTouchEnded(static_cast<float>(x), static_cast<float>(y));
+}
+
+void OnTopWindowPinch(float factor, int centreX, int centreY) {
+    if (CUIWindow* window = TouchTarget())
+        window->OnPinch(factor, static_cast<float>(centreX), static_cast<float>(centreY));
 }

@@ -28,16 +28,16 @@ void DrawWindows();
 void CloseAllWindows();
 void BroadcastLanguageChanged();
 
-// Touches from the dispatcher (logical units), given to the top window only while it
-// runs no transition; otherwise dropped (false).
-bool ForwardTouchBegan(float x, float y);
-bool ForwardTouchMoved(float x, float y);
-bool ForwardTouchEnded(float x, float y);
-bool ForwardPinch(float scale, float centreX, float centreY);
-
 bool IsTopWindow(uint32_t handlerId);
 bool IsWindowOpen(const CUIWindow* window);
 CUIWindow* GetTopWindow();
 int GetWindowCount();
 // The transition of a stack position (0 = bottom); none outside the stack.
 SWindowTransition GetWindowTransition(int position);
+
+// Touches for the top window, in logical units; (-1, -1) ends a gesture without a
+// point. Dropped while no window is open or the top window runs a transition.
+void OnTopWindowTouchBegan(int x, int y);
+void OnTopWindowTouchMoved(int x, int y);
+void OnTopWindowTouchEnded(int x, int y);
+void OnTopWindowPinch(float factor, int centreX, int centreY);
