@@ -1,6 +1,7 @@
 // Drawing and bounds shared by the fixed buildings.
 #include "buildings/fixed_pieces.h"
 
+#include "gamedata/building_defs.h"
 #include "world/world_manager.h"
 #include "world/world_sprites.h"
 
@@ -28,3 +29,5 @@ SMapRect CFixedBuilding::GetScreenBounds() {
     const float top = mWorldY + (mSpriteId < 0 ? -165.0f : mDy);
     return {left, top, left + w, top + h};
 }
+
+CFloor01::CFloor01(int32_t type) : CFixedBuilding(type, GetBuildingIconId(static_cast<uint32_t>(type)), -108, -122) {}

@@ -47,7 +47,7 @@ public:
 // One-cell floor and wall piece; the back walls of every floor are of type 4.
 class CFloor01 : public CFixedBuilding {
 public:
-    explicit CFloor01(int32_t type) : CFixedBuilding(type, -1, -108, -122) {}
+    explicit CFloor01(int32_t type);
     bool IsPassable(int32_t, int32_t) override { return true; }
     bool OccupiesGrid() override { return true; }
     float GetDepth(int32_t) override { return mDepth - 50.0f; }

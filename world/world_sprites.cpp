@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "render/draw2d.h"
+#include "render/sprite_tables.h"
 #include "render/sprite_textures.h"
 #include "render/texture.h"
 
@@ -21,12 +22,22 @@ void SetMapDrawTag(uint32_t tag) { gTag = tag; }
 
 uint32_t PackColour(const float* c) { return PackColor(c); }
 
+namespace {
+// Sizes come straight from the frame tables: asking for a size must not load a texture.
+const SSpriteFrame* FrameRow(int32_t id) {
+    if (id >= 0 && id < kAtlasFrameCount) return &gAtlasFrames[id];
+    if (id >= kPackedSpriteBase && id < kPackedSpriteBase + kPackedFrameCount)
+        return &gPackedFrames[id - kPackedSpriteBase];
+    return nullptr;
+}
+}  // namespace
+
 float GetMapSpriteWidth(int32_t id) {
-    const SSpriteFrame* f = GetSpriteFrame(id);
+    const SSpriteFrame* f = FrameRow(id);
     return f ? static_cast<float>(f->width) : 0.0f;
 }
 float GetMapSpriteHeight(int32_t id) {
-    const SSpriteFrame* f = GetSpriteFrame(id);
+    const SSpriteFrame* f = FrameRow(id);
     return f ? static_cast<float>(f->height) : 0.0f;
 }
 
