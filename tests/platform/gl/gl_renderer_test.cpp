@@ -15,7 +15,19 @@
 #include "render/texture.h"
 #include "support/png_writer.h"
 
+// Mesa's software driver keeps allocations of its own to process exit; they are not the
+// game's. The context stays for the whole process so the driver is never unloaded and
+// its frames keep their library names for these suppressions.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libLLVM\nleak:swrast_dri\nleak:libgallium\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\n";
+}
+
 namespace {
+
+const CGlTestContext& SharedGlContext() {
+    static const CGlTestContext* context = new CGlTestContext;
+    return *context;
+}
 
 constexpr uint32_t kWidth = 256, kHeight = 160;  // device pixels; the logical screen is half that
 
@@ -43,7 +55,7 @@ std::vector<uint8_t> AtlasPng() {
 class GlRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(mContext.IsReady()) << "no GL 3.3 core context: " << mContext.GetError();
+        ASSERT_TRUE(SharedGlContext().IsReady()) << "no GL 3.3 core context: " << SharedGlContext().GetError();
         std::unique_ptr<CGlGpuDevice> device = CreateGlGpuDevice(kWidth, kHeight);
         ASSERT_NE(device, nullptr);
         SetGpuDevice(std::move(device));
@@ -91,7 +103,6 @@ protected:
             EXPECT_NEAR(got[c], rgb[c], tolerance) << "channel " << c << " of pixel (" << x << ", " << y << ")";
     }
 
-    CGlTestContext mContext;
     SSpriteFrame mFrames[2] = {};
     std::vector<uint8_t> mPixels;
     uint32_t mReadWidth = 0, mReadHeight = 0;
@@ -143,7 +154,7 @@ TEST_F(GlRenderTest, SceneOfSpritesFillsRotatedQuadsAndScissorMatchesReference) 
     ExpectPixel(44, 120, {0, 255, 255});        // centre of the alpha-only disc, cyan
     ExpectPixel(14, 92, {0x10, 0x20, 0x40});    // outside the disc
     ExpectPixel(101, 101, {255, 255, 255});     // translated square
-    ExpectPixel(84, 136, {0x40, 0x50, 0x70});  // additive blend on the background
+    ExpectPixel(84, 136, {0x40, 0x50, 0x70});   // additive blend on the background
 
     const std::string mismatch = CompareWithReference("scene", mPixels, kWidth, kHeight);
     EXPECT_TRUE(mismatch.empty()) << mismatch;
