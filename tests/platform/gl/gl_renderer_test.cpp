@@ -176,4 +176,19 @@ TEST_F(GlRenderTest, BatchesPastSixtyFiveThousandIndicesDrawTheirOwnGeometry) {
     ExpectPixel(20, 20, {0, 0, 0});
 }
 
+// With a window, each presented frame is copied to its framebuffer and swapped once;
+// the drawable itself still reads back.
+TEST_F(GlRenderTest, PresentedFramesReachTheWindow) {
+    int swaps = 0;
+    std::unique_ptr<CGlGpuDevice> device = CreateGlGpuDevice(kWidth, kHeight, [&swaps] { ++swaps; });
+    ASSERT_NE(device, nullptr);
+    device->SetPresentRect(0, 8, 64, 40, 64);
+    FreeSpriteTextures();
+    SetGpuDevice(std::move(device));
+    ASSERT_TRUE(IsRendererAvailable());
+    for (int i = 0; i < 5; ++i) DrawGameFrame([] { FillRect(0xFF00FF00u, 0, 0, 10, 10); });
+    EXPECT_EQ(swaps, 5);
+    ExpectPixel(5, 5, {0, 255, 0});
+}
+
 }  // namespace
