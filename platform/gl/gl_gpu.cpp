@@ -1,5 +1,6 @@
 #include "platform/gl/gl_gpu.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -51,6 +52,10 @@ void main() {
 )";
 
 constexpr GLuint kUniformBinding = 1;
+
+// GL objects die with their context; once it is gone (a late release at exit) there is
+// nothing to delete and no GL call may be made.
+bool HasCurrentContext() { return SDL_GL_GetCurrentContext() != nullptr; }
 constexpr size_t kMaxPendingFrames = 2;  // with the one being built: three in flight
 
 class CGlDevice;
@@ -58,7 +63,9 @@ class CGlDevice;
 class CGlFunction : public IGpuFunction {
 public:
     CGlFunction(std::string name, GLuint shader) : mName(std::move(name)), mShader(shader) {}
-    ~CGlFunction() override { glDeleteShader(mShader); }
+    ~CGlFunction() override {
+        if (HasCurrentContext()) glDeleteShader(mShader);
+    }
     const std::string& GetName() const override { return mName; }
     GLuint GetShader() const { return mShader; }
 
@@ -76,7 +83,9 @@ public:
         glBindBuffer(GL_COPY_WRITE_BUFFER, mName);
         glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(length), nullptr, GL_DYNAMIC_DRAW);
     }
-    ~CGlBuffer() override { glDeleteBuffers(1, &mName); }
+    ~CGlBuffer() override {
+        if (HasCurrentContext()) glDeleteBuffers(1, &mName);
+    }
     void* Contents() override { return mBytes.data(); }
     size_t GetLength() const override { return mBytes.size(); }
     const std::string& GetLabel() const override { return mLabel; }
@@ -149,7 +158,9 @@ GLenum Compare(EGpuCompare compare) {
 class CGlPipeline : public IGpuPipelineState {
 public:
     CGlPipeline(const SGpuPipelineDesc& desc, GLuint program) : mDesc(desc), mProgram(program) {}
-    ~CGlPipeline() override { glDeleteProgram(mProgram); }
+    ~CGlPipeline() override {
+        if (HasCurrentContext()) glDeleteProgram(mProgram);
+    }
     const SGpuPipelineDesc& GetDesc() const override { return mDesc; }
     void Apply() const {
         glUseProgram(mProgram);
@@ -277,6 +288,7 @@ public:
         mWindowHeight = static_cast<int>(height);
     }
     ~CGlDevice() override {
+        if (!HasCurrentContext()) return;
         FinishFrames(0);
         glDeleteVertexArrays(1, &mVertexArray);
         glDeleteRenderbuffers(2, mRenderbuffers);
@@ -411,7 +423,7 @@ public:
     }
 
     void ReleaseTexture(GpuTextureHandle texture) override {
-        if (texture == kInvalidGpuTexture) return;
+        if (texture == kInvalidGpuTexture || !HasCurrentContext()) return;
         const auto name = static_cast<GLuint>(texture);
         glDeleteTextures(1, &name);
     }
