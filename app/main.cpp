@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/files.h"
 #include "engine/game_core.h"
 #include "engine/launch_options.h"
 #include "engine/random.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumbrevale: %s\n%s", error.c_str(), GetLaunchOptionsUsage());
         return 2;
     }
+    SetDocumentsDirectoryOverride(options.dataDir);
     if (options.seed) SetFixedRandomSeed(*options.seed);
     if (options.fixedDt || options.clock) {
         const uint64_t start = options.clock ? *options.clock * 1000u : GetTimeMilliseconds();

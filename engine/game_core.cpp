@@ -4,6 +4,7 @@
 
 #include "engine/clock.h"
 #include "engine/event_manager.h"
+#include "engine/main_queue.h"
 #include "engine/notifications.h"
 #include "engine/random.h"
 #include "engine/screenshot.h"
@@ -89,7 +90,10 @@ void RequestReinit() { gCore.reinitRequested = 1; }
 
 bool IsReinitRequested() { return gCore.reinitRequested != 0; }
 
-void ResetFrameClock() { gCore.haveLastFrameTime = false; }
+void ResetGameCoreState() {
+    delete gCore.tapMarker;
+    gCore = SGameCoreState{};
+}
 
 void UpdateFrame() {
     if (gCore.reinitRequested) {
@@ -111,6 +115,7 @@ void UpdateFrame() {
     gCore.lastDt = dt;
 
     TickScreenshotRequest();
+    DrainMainQueue();
     DispatchMessages(dt);
     UpdateSound(dt);
     UpdateSpriteTextures(dt);

@@ -41,5 +41,5 @@ float GetPlayTimeTimer();
 float GetTapMarkerAlpha();
 class CUIImage;
 CUIImage* GetTapMarkerImage();
-// Forgets the first-frame time so that the next frame starts a new run (tests, re-init).
-void ResetFrameClock();
+// Back to the state of a fresh process (tests run many games in one process).
+void ResetGameCoreState();

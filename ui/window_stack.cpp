@@ -43,3 +43,9 @@ void CloseAllWindows() {
 }
 
 int GetWindowCount() { return static_cast<int>(gWindows.size()); }
+
+// Windows take no touches until the widget toolkit lands.
+void OnTopWindowTouchBegan(int, int) {}
+void OnTopWindowTouchMoved(int, int) {}
+void OnTopWindowTouchEnded(int, int) {}
+void OnTopWindowPinch(float, int, int) {}

@@ -10,3 +10,10 @@ void UpdateWindows(float dt);
 void DrawWindows();
 void CloseAllWindows();
 int GetWindowCount();
+
+// Touches for the top window, in logical units; (-1, -1) ends a gesture without a
+// point. Not delivered while the stack runs a transition.
+void OnTopWindowTouchBegan(int x, int y);
+void OnTopWindowTouchMoved(int x, int y);
+void OnTopWindowTouchEnded(int x, int y);
+void OnTopWindowPinch(float factor, int centreX, int centreY);

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         UseFakeClock(1'700'000'000'000ull);
         SetFixedRandomSeed(1);
-        ResetFrameClock();
+        ResetGameCoreState();
         InitGame();
     }
     void TearDown() override {

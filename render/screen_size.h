@@ -1,0 +1,13 @@
+// The sizes the renderer and the 2D front end draw for: the logical screen (design
+// units, the projection) and the device (pixels, scissor rectangles).
+#pragma once
+
+#include <cstdint>
+
+// Until set, both are the drawable size of the installed GPU device.
+void SetRenderScreenSize(uint32_t logicalWidth, uint32_t logicalHeight, uint32_t deviceWidth, uint32_t deviceHeight);
+void ClearRenderScreenSize();
+uint32_t GetRenderLogicalWidth();
+uint32_t GetRenderLogicalHeight();
+uint32_t GetRenderDeviceWidth();
+uint32_t GetRenderDeviceHeight();

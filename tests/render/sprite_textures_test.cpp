@@ -1,0 +1,144 @@
+#include "render/sprite_textures.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <map>
+
+#include "render/render_fixture.h"
+#include "render/sprite_tables.h"
+#include "render/texture.h"
+#include "support/png_writer.h"
+
+namespace {
+
+// A small frame table over fake resources: each atlas and the packed file are PNGs made
+// here, and every read is counted.
+class SpriteTexturesTest : public RecordingGpuTest {
+protected:
+    void SetUp() override {
+        RecordingGpuTest::SetUp();
+        mAtlas[0] = {0, 0, 3, 4, 30, 30, 0, nullptr};  // sprite 0: atlas 0
+        mAtlas[1] = {0, 4, 0, 0, 10, 10, 0, nullptr};  // sprite 1: atlas 4
+        mAtlas[2] = {0, 9, 0, 0, 10, 10, 0, nullptr};  // sprite 2: no such atlas
+        mAtlas[3] = {0, 5, 0, 0, 10, 10, 0, nullptr};  // sprite 3: atlas 5, not in the bundle
+        const std::vector<uint8_t> image = Png(40, 40);
+        const std::vector<uint8_t> second = Png(100, 30);
+        mPackedFile = image;
+        mPackedFile.insert(mPackedFile.end(), second.begin(), second.end());
+        mEntries[0] = {0, static_cast<uint32_t>(image.size()), 64, 64};
+        mEntries[1] = {static_cast<uint32_t>(image.size()), static_cast<uint32_t>(second.size()), 128, 32};
+        mPacked[0] = {0, 1, 2, 2, 90, 20, 0, nullptr};
+        mPacked[1] = {0, 0, 0, 0, 40, 40, 0, nullptr};
+        mPacked[2] = {0, 500, 0, 0, 1, 1, 0, nullptr};  // packed index out of range
+        SetSpriteTablesForTest(mAtlas, 4, mPacked, 3, mEntries, 2);
+        mResources[0] = Png(64, 64);
+        mResources[4] = Png(32, 32);
+        SetSpriteResourceReaderForTest([this](int index, uint32_t offset, uint32_t length) {
+            ++mReads[index];
+            if (index == 10) {
+                if (size_t{offset} + length > mPackedFile.size()) return std::vector<uint8_t>{};
+                return std::vector<uint8_t>(mPackedFile.begin() + offset, mPackedFile.begin() + offset + length);
+            }
+            auto it = mResources.find(index);
+            return it == mResources.end() ? std::vector<uint8_t>{} : it->second;
+        });
+        ResetSpriteTextures();
+    }
+    static std::vector<uint8_t> Png(uint32_t w, uint32_t h) {
+        return EncodeTestPng(w, h, PNG_COLOR_TYPE_RGBA, std::vector<uint8_t>(size_t{w} * h * 4, 200));
+    }
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) UpdateSpriteTextures(1.0f / 60);
+    }
+
+    SSpriteFrame mAtlas[4] = {};
+    SSpriteFrame mPacked[3] = {};
+    SPackedImageEntry mEntries[2] = {};
+    std::vector<uint8_t> mPackedFile;
+    std::map<int, std::vector<uint8_t>> mResources;
+    std::map<int, int> mReads;
+};
+
+TEST_F(SpriteTexturesTest, LookupLoadsOnceAndFillsTheTexture) {
+    SSpriteFrame* frame = GetSpriteFrame(0);
+    ASSERT_EQ(frame, &mAtlas[0]);
+    ASSERT_NE(frame->texture, nullptr);
+    EXPECT_EQ(frame->texture, GetAtlasTexture(0));
+    EXPECT_NE(frame->texture->gpuTexture, kInvalidGpuTexture);
+    EXPECT_EQ(GetSpriteFrame(0)->texture, frame->texture);
+    EXPECT_EQ(mReads[0], 1);
+
+    SSpriteFrame* packed = GetSpriteFrame(kPackedSpriteBase);  // packed image 1, read by range
+    ASSERT_EQ(packed, &mPacked[0]);
+    ASSERT_NE(packed->texture, nullptr);
+    EXPECT_EQ(packed->texture->unpaddedWidth, 100u);
+    EXPECT_EQ(GetPackedSpriteFrame(kPackedSpriteBase + 1)->texture->unpaddedWidth, 40u);
+    EXPECT_EQ(mReads[10], 2);
+}
+
+TEST_F(SpriteTexturesTest, IdsOutsideBothTablesHaveNoFrame) {
+    for (int id :
+         {-1, -100000, 2, 4, 534, 535, 600, 0x3FFF, kPackedSpriteBase + 2, kPackedSpriteBase + 3, 17277, 0x7FFFFFFF})
+        EXPECT_EQ(GetSpriteFrame(id), nullptr) << id;
+    // The same bounds hold for the game's own tables.
+    SetSpriteTablesForTest(nullptr, 0, nullptr, 0, nullptr, 0);
+    SetSpriteResourceReaderForTest([](int, uint32_t, uint32_t) { return std::vector<uint8_t>{}; });
+    for (int id : {-1, 535, 600, 0x3FFF, 17277}) EXPECT_EQ(GetSpriteFrame(id), nullptr) << id;
+    EXPECT_NE(GetSpriteFrame(534), nullptr);
+    EXPECT_NE(GetSpriteFrame(17276), nullptr);
+    EXPECT_EQ(GetPackedSpriteFrame(100), nullptr);
+}
+
+TEST_F(SpriteTexturesTest, UnusedTexturesAreFreedAfterTwoSeconds) {
+    ASSERT_NE(GetSpriteFrame(0)->texture, nullptr);  // atlas 0: pinned
+    ASSERT_NE(GetSpriteFrame(1)->texture, nullptr);  // atlas 4
+    ASSERT_EQ(Device().textures.size(), 2u);
+    RunFrames(110);  // 1.83 s
+    EXPECT_NE(GetAtlasTexture(4), nullptr);
+    RunFrames(12);  // past 2 s
+    EXPECT_EQ(GetAtlasTexture(4), nullptr);
+    EXPECT_NE(GetAtlasTexture(0), nullptr);
+    EXPECT_EQ(Device().textures.size(), 1u);
+
+    ASSERT_NE(GetSpriteFrame(1)->texture, nullptr);  // drawn again: reloaded
+    EXPECT_EQ(mReads[4], 2);
+    // Drawn every frame, it stays.
+    for (int i = 0; i < 300; ++i) {
+        GetSpriteFrame(1);
+        RunFrames(1);
+    }
+    EXPECT_NE(GetAtlasTexture(4), nullptr);
+    EXPECT_EQ(mReads[4], 2);
+}
+
+TEST_F(SpriteTexturesTest, MissingImageIsRetriedOnTheNextLookup) {
+    SSpriteFrame* frame = GetSpriteFrame(3);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->texture, nullptr);
+    mResources[5] = {1, 2, 3};  // not a PNG either
+    EXPECT_EQ(GetSpriteFrame(3)->texture, nullptr);
+    mResources[5] = Png(16, 16);
+    EXPECT_NE(GetSpriteFrame(3)->texture, nullptr);
+    EXPECT_EQ(mReads[5], 3);
+}
+
+TEST_F(SpriteTexturesTest, ResetAndFreeDeleteLoadedTextures) {
+    GetSpriteFrame(0);
+    GetSpriteFrame(1);
+    GetSpriteFrame(kPackedSpriteBase + 1);
+    ASSERT_EQ(Device().textures.size(), 3u);
+    EXPECT_EQ(ResetSpriteTextures(), 1);  // a re-init must not leak atlas 0
+    EXPECT_TRUE(Device().textures.empty());
+    EXPECT_EQ(GetAtlasTexture(0), nullptr);
+
+    GetSpriteFrame(0);
+    GetSpriteFrame(kPackedSpriteBase + 1);  // packed image 0: pinned
+    RunFrames(300);
+    EXPECT_EQ(Device().textures.size(), 2u);
+    FreeSpriteTextures();
+    EXPECT_TRUE(Device().textures.empty());
+    EXPECT_EQ(GetPackedImageTexture(0), nullptr);
+}
+
+}  // namespace

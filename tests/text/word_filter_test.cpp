@@ -1,0 +1,145 @@
+#include "text/word_filter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "text/kana_romaji.h"
+
+namespace {
+
+struct SListedWord {
+    const char* word;
+    int atStart, atEnd, anywhere;
+};
+
+void UseWords(const std::vector<SListedWord>& words) {
+    CWordFilter* filter = GetWordFilter();
+    filter->words.clear();
+    for (const SListedWord& w : words) filter->words.push_back({{w.atStart, w.atEnd, w.anywhere}, w.word});
+    BuildWordChecker(filter);
+}
+
+std::string Stars(size_t n) { return std::string(n, '*'); }
+
+TEST(WordFilter, MaskingTable) {
+    struct Case {
+        std::vector<SListedWord> words;
+        const char* text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // Folding of full-width capitals, ignored full stops, look-alike digits.
+        {{{"cat", 0, 0, 1}}, "ＣＡＴ", Stars(9)},
+        {{{"cat", 0, 0, 1}}, "C.A.T", Stars(5)},
+        {{{"cat", 0, 0, 1}}, "c4t", Stars(3)},
+        {{{"c4t", 0, 0, 1}}, "cat", "cat"},
+        // Kana: katakana, half-width with voicing mark, both romaji spellings.
+        {{{"ぶた", 0, 0, 1}}, "ブタ", Stars(6)},
+        {{{"ぶた", 0, 0, 1}}, "ﾌﾞﾀ", Stars(9)},
+        {{{"ぶた", 0, 0, 1}}, "buta", Stars(4)},
+        {{{"ぶた", 0, 0, 1}}, "BUTA", Stars(4)},
+        {{{"ちず", 0, 0, 1}}, "chizu", Stars(5)},
+        {{{"ちず", 0, 0, 1}}, "tizu", Stars(4)},
+        {{{"しし", 0, 0, 1}}, "shishi", Stars(6)},
+        // Position rules.
+        {{{"ab", 1, 0, 0}}, "abxyz", Stars(5)},
+        {{{"ab", 1, 0, 0}}, "xyzab", "xyzab"},
+        {{{"ab", 0, 1, 0}}, "xyzab", Stars(5)},
+        {{{"ab", 0, 1, 0}}, "abxyz", "abxyz"},
+        {{{"ab", 0, 0, 0}}, "ab", Stars(2)},
+        {{{"ab", 0, 0, 0}}, "ab??", Stars(4)},
+        {{{"ab", 0, 0, 0}}, "ab!!", "ab!!"},
+        {{{"ab", 0, 0, 0}}, "abxyz", "abxyz"},
+        // The deepest node decides: abc ends no word.
+        {{{"ab", 0, 0, 0}, {"abcd", 0, 0, 0}, {"abce", 0, 0, 0}}, "abcx", "abcx"},
+        // Tokens and separators.
+        {{{"x", 0, 0, 1}}, "good  x", "good  *"},
+        {{{"bad", 0, 0, 1}}, "bad ", "*** "},
+        {{{"bad", 1, 0, 0}}, "bad,good", Stars(8)},
+        {{{"bad", 0, 0, 1}}, "   ", "   "},
+        {{{"ぶ", 0, 0, 1}}, "ぶ", Stars(3)},
+        // A header-only list bans nothing, not even by look-alikes.
+        {{}, "c4t", "c4t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        UseWords(c.words);
+        EXPECT_EQ(c.expected, MaskBannedWords(c.text));
+    }
+    EXPECT_EQ("", MaskBannedWords(nullptr));
+}
+
+TEST(WordFilter, HostileBytesStayInsideTheText) {
+    UseWords({{"ab", 0, 0, 1}, {"ぶた", 0, 0, 1}});
+    // Bare lead bytes at the end, lead bytes announcing 8 bytes, lone continuations.
+    const std::vector<std::string> texts = {"ab\xE3", "\xF0", "x\xFF", "\x80\x80", "ぶ\xE3\x81", "ﾌ\xEF\xBE"};
+    for (const std::string& text : texts) {
+        const std::string masked = MaskBannedWords(text.c_str());
+        EXPECT_EQ(text.size(), masked.size());
+    }
+}
+
+TEST(KanaRomaji, SpellingsOfSyllables) {
+    struct Case {
+        const char* kana;
+        const char* a;
+        const char* b;
+    };
+    const Case cases[] = {
+        {"し", "shi", "si"},     {"ち", "chi", "ti"},    {"つ", "tsu", "tu"},    {"じ", "ji", "zi"},
+        {"づ", "zu", "du"},      {"を", "o", "wo"},      {"ちゃ", "cha", "tya"}, {"ふ", "hu", "hu"},
+        {"っち", "tchi", "tti"}, {"っこ", "kko", "kko"}, {"しゃ", "sha", "sha"}, {"じゃ", "ja", "ja"},
+        {"ふぁ", "fa", "fa"},    {"ぁ", "xa", "xa"},     {"ゃ", "xya", "xya"},   {"かー", "ka", "ka"},
+        {"ん", "n", "n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kana);
+        const int length = static_cast<int>(std::strlen(c.kana));
+        char out[16];
+        int room = sizeof(out);
+        ASSERT_EQ(length, shutup::KanaToRomajiA(c.kana, length, out, &room));
+        EXPECT_EQ(c.a, std::string(out, static_cast<size_t>(room)));
+        room = sizeof(out);
+        ASSERT_EQ(length, shutup::KanaToRomajiB(c.kana, length, out, &room));
+        EXPECT_EQ(c.b, std::string(out, static_cast<size_t>(room)));
+    }
+    char tiny[2];
+    int room = 2;
+    EXPECT_LT(shutup::KanaToRomajiA("し", 3, tiny, &room), 0);  // "shi" does not fit
+}
+
+TEST(KanaRomaji, TablesHaveTheirSizes) {
+    EXPECT_EQ(93u * 3, std::strlen(shutup::kHiraganaRow));
+    EXPECT_EQ(93u * 3, std::strlen(shutup::kKatakanaRow));
+    EXPECT_EQ(499u, std::strlen(shutup::kIgnoredCharacters));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WordList, CsvRowsBecomeWordsAfterTheHeader) {
+    const std::string csv = "id,word,start,end,any\n1,bad,0,0,1\n2,ab,1\n3,,0,0,1\n";
+    CWordFilter* filter = GetWordFilter();
+    ASSERT_EQ(1, LoadWordListFromCsv(filter, reinterpret_cast<const uint8_t*>(csv.data()), csv.size()));
+    ASSERT_EQ(3u, filter->words.size());
+    EXPECT_EQ("ab", std::next(filter->words.begin())->word);
+    EXPECT_EQ(1, std::next(filter->words.begin())->attributes.atStart);
+    EXPECT_EQ(0, std::next(filter->words.begin())->attributes.anywhere);  // missing cells count as 0
+    EXPECT_EQ("**** *****", MaskBannedWords("xbad abxyz"));               // bad anywhere; ab at the start
+    EXPECT_EQ("xyzab", MaskBannedWords("xyzab"));
+
+    const std::string broken = "id,word\n\n1,bad,0,0,1\n";  // an empty line stops the parse
+    EXPECT_EQ(0, LoadWordListFromCsv(filter, reinterpret_cast<const uint8_t*>(broken.data()), broken.size()));
+    EXPECT_EQ("bad", MaskBannedWords("bad"));
+}
+
+TEST(WordList, BundledListLoadsAndBans) {
+    if (!LoadWordList(11)) GTEST_SKIP() << "no bundled word list in this build";
+    EXPECT_FALSE(GetWordFilter()->words.empty());
+}
+
+}  // namespace
