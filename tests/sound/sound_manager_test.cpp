@@ -217,18 +217,33 @@ TEST_F(SoundTest, ResumeWhilePlayingFadesOutAndRestartsFromTheBeginning) {
     EXPECT_FLOAT_EQ(Bgm().GetVolume(), 1.0f);
 }
 
-TEST_F(SoundTest, QuickReturnAfterImmediateStopFadesTheRestartedMusicAndStartsAgain) {
-    StartSound();
-    StopMusic(1);
-    EXPECT_FALSE(Bgm().IsPlaying());
-    UpdateSound(0.1f);  // 0.4 s of the armed fade left
-    ResumeMusic();
-    EXPECT_EQ(PlaysOn(Bgm().GetId()), 2u);
-    UpdateSound(0.25f);
-    EXPECT_NEAR(Bgm().GetVolume(), 0.3f, 1e-5f);
-    UpdateSound(0.25f);
-    EXPECT_EQ(PlaysOn(Bgm().GetId()), 3u);
-    EXPECT_FLOAT_EQ(Bgm().GetVolume(), 1.0f);
+TEST_F(SoundTest, ReturningAfterAnImmediateStopRestartsTheMusic) {
+    // Back after the armed fade ran out: the music starts once, at full volume. Back
+    // sooner: the rest of the fade takes the new music down, then it starts again.
+    struct Case {
+        float away;             // seconds of frames between stop and return
+        float volumeAfterStep;  // after one 0.25 s frame back
+        size_t startsAtEnd;     // starts of the music node, the first one included
+    };
+    const Case cases[] = {{0.6f, 1.0f, 2}, {0.1f, 0.3f, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        InstallBackend();
+        StartSound();
+        StopMusic(1);
+        EXPECT_FALSE(Bgm().IsPlaying());
+        for (float t = 0.0f; t < c.away - 1e-4f; t += 0.1f) UpdateSound(0.1f);
+        ResumeMusic();
+        EXPECT_TRUE(Bgm().IsPlaying());
+        EXPECT_FLOAT_EQ(LastPlay().volume, 1.0f);
+        UpdateSound(0.25f);
+        EXPECT_NEAR(Bgm().GetVolume(), c.volumeAfterStep, 1e-5f);
+        UpdateSound(0.25f);
+        UpdateSound(0.25f);
+        EXPECT_EQ(PlaysOn(Bgm().GetId()), c.startsAtEnd);
+        EXPECT_FLOAT_EQ(Bgm().GetVolume(), 1.0f);
+        EXPECT_TRUE(Bgm().IsPlaying());
+    }
 }
 
 TEST_F(SoundTest, MusicLoopsOnTheMainThreadUntilStopped) {
