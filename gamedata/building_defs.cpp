@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "text/localization.h"
+
 namespace {
 // Rooms, shops and services (153 types); all other types are decorations.
 constexpr uint16_t kFacilityTypes[] = {
@@ -61,6 +63,8 @@ const SBuildingDef* GetBuildingDef(uint32_t type) {
 }
 
 int32_t GetBuildingNameTextId(uint32_t type) { return kBuildingNameTextBase + static_cast<int32_t>(type); }
+
+const char* GetBuildingName(uint32_t type) { return GetText(static_cast<uint32_t>(GetBuildingNameTextId(type))); }
 
 int32_t GetBuildingIconId(uint32_t type) {
     const SBuildingDef* def = GetBuildingDef(type);

@@ -1,9 +1,14 @@
-// Drawing goes through the 2D front end once it takes sprite and text draws; until then these
-// calls record nothing and text is measured with a fixed advance per byte, which keeps the
-// layout arithmetic of the callers exact and testable.
+// Sprites go through the 2D front end and the part-image widgets. Text labels draw nothing
+// yet and are measured with a fixed advance per byte until the text-label widget exists;
+// the layout arithmetic of the callers stays exact and testable either way.
 #include "world/building_draw.h"
 
+#include "render/draw2d.h"
+#include "render/renderer.h"
 #include "render/sprite_tables.h"
+#include "render/sprite_textures.h"
+#include "ui/ui_image.h"
+#include "ui/ui_part_images.h"
 
 namespace {
 constexpr float kAdvancePerByte = 11.0f;  // texels per byte of text (stand-in measurement)
@@ -15,9 +20,23 @@ uint32_t PackColour(float r, float g, float b, float a) {
     return c(a) << 24 | c(b) << 16 | c(g) << 8 | c(r);
 }
 
-void SNinePartImage::Draw(float, float) const {}
+void SNinePartImage::Draw(float offsetX, float offsetY) const {
+    CUI9PartImage image;
+    image.SetImage(spriteId, uint32_t(borderLeft), uint32_t(borderRight), uint32_t(borderTop), uint32_t(borderBottom));
+    image.SetColor(r, g, b, alpha);
+    image.SetPosition(x, y);
+    image.SetSize(width, height);
+    image.Draw(offsetX, offsetY);
+}
 
-void SCropImage::Draw(float, float) const {}
+void SCropImage::Draw(float offsetX, float offsetY) const {
+    CUICropImage image;
+    image.SetCrop(spriteId, cropX, cropY, cropW, cropH);
+    image.SetAlpha(alpha);
+    image.SetPosition(x, y);
+    image.SetSize(cropW, cropH);
+    image.Draw(offsetX, offsetY);
+}
 
 void CBuildingLabel::SetText(const std::string& text) {
     mText = text;
@@ -37,7 +56,32 @@ void CBuildingLabel::SetEffect(int32_t effect, float dx, float dy) {
 
 void CBuildingLabel::Draw(float, float) const {}
 
-void DrawSpriteFrame(int32_t, float, float, float, float, uint32_t) {}
+SSpriteUV GetSpriteFrameUV(int32_t spriteId) {
+    SSpriteUV uv;
+    const SSpriteFrame* f = FindSpriteFrame(spriteId);
+    if (f && spriteId >= kPackedSpriteBase && f->textureIndex < kPackedImageCount) {
+        const SSpriteFrame& frame = *f;
+        const SPackedImageEntry& image = kPackedImageEntries[frame.textureIndex];
+        if (image.textureWidth != 0 && image.textureHeight != 0) {
+            uv.left = float(frame.x) / image.textureWidth;
+            uv.top = float(frame.y) / image.textureHeight;
+            uv.right = uv.left + float(frame.width) / image.textureWidth;
+            uv.bottom = uv.top + float(frame.height) / image.textureHeight;
+        }
+    }
+    return uv;
+}
+
+void DrawSpriteUV(int32_t spriteId, const SSpriteUV& uv, float x, float y, float w, float h, uint32_t colour) {
+    const SSpriteFrame* frame = GetSpriteFrame(spriteId);  // loads the texture on first use
+    if (!frame || !frame->texture) return;
+    const float rect[4] = {uv.left, uv.top, uv.right, uv.bottom};
+    DrawUvRect(rect, frame->texture, colour, kTextureModeColor, x, y, w, h);
+}
+
+void DrawSpriteFrame(int32_t spriteId, float x, float y, float w, float h, uint32_t colour) {
+    DrawFrameRect(spriteId, colour, x, y, w, h);
+}
 
 const SSpriteFrame* FindSpriteFrame(int32_t spriteId) {
     if (spriteId >= 0 && spriteId < kAtlasFrameCount) return &gAtlasFrames[spriteId];

@@ -66,6 +66,15 @@ private:
 
 constexpr int32_t kAlignCentreMiddle = 18;
 
+// Texture rectangle of a frame, 0..1; the whole texture when its size is not known yet.
+struct SSpriteUV {
+    float left = 0, top = 0, right = 1, bottom = 1;
+};
+SSpriteUV GetSpriteFrameUV(int32_t spriteId);
+
+// Draws a texture rectangle at (x, y) with width w (negative: mirrored) and height h.
+void DrawSpriteUV(int32_t spriteId, const SSpriteUV& uv, float x, float y, float w, float h, uint32_t colour);
+
 // Draws a sprite frame at (x, y) with width w (negative: mirrored) and height h.
 void DrawSpriteFrame(int32_t spriteId, float x, float y, float w, float h, uint32_t colour);
 // The frame-table row of a sprite id (atlas 0..534 or packed 0x4000..0x437C), or nullptr.
