@@ -1,4 +1,6 @@
-// Built once the map-object base with its world geometry is in the tree.
+// Built once the map-object base with its world geometry is in the tree; the include
+// comes first so that the file is rebuilt when the base arrives.
+#include "world/map_object.h"
 #if __has_include("world/world_geometry.h")
 #include "world/base_building.h"
 
