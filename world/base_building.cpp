@@ -1,7 +1,3 @@
-// Built once the map-object base with its world geometry is in the tree; the include
-// comes first so that the file is rebuilt when the base arrives.
-#include "world/map_object.h"
-#if __has_include("world/world_geometry.h")
 #include "world/base_building.h"
 
 #include <algorithm>
@@ -783,5 +779,3 @@ CBaseBuildingObject* GetBuildingById(uint32_t id) {
     if (!object || object->GetKind() != kMapObjectBuilding) return nullptr;
     return static_cast<CBaseBuildingObject*>(object);
 }
-
-#endif

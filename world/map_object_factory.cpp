@@ -1,7 +1,3 @@
-// Built once the map-object base with its world geometry is in the tree; the include
-// comes first so that the file is rebuilt when the base arrives.
-#include "world/map_object.h"
-#if __has_include("world/world_geometry.h")
 // Types whose class has not been written yet are built from their definition row: a
 // decoration becomes a CSavableDeco, a facility a plain building showing its icon and
 // earning its row's income. Classes are entered in CreateForType as they are written.
@@ -105,5 +101,3 @@ uint32_t FindCombinePartner(CBaseBuildingObject* building, CBaseBuildingObject**
     }
     return kBuildingTypeCount;
 }
-
-#endif

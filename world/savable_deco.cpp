@@ -1,7 +1,3 @@
-// Built once the map-object base with its world geometry is in the tree; the include
-// comes first so that the file is rebuilt when the base arrives.
-#include "world/map_object.h"
-#if __has_include("world/world_geometry.h")
 #include "world/savable_deco.h"
 
 #include "gamedata/building_defs.h"
@@ -36,5 +32,3 @@ bool CSavableDeco::Save(uint8_t* out, uint32_t size) { return SavePosition(out, 
 bool CSavableDeco::AcceptsVisitor(CNPCObject*) { return false; }
 
 bool CSavableDeco::IsAppealDecoration() { return true; }
-
-#endif

@@ -1,7 +1,3 @@
-// Built once the map-object base with its world geometry is in the tree; the include
-// comes first so that the file is rebuilt when the base arrives.
-#include "world/map_object.h"
-#if __has_include("world/world_geometry.h")
 #include "world/base_building.h"
 
 #include <gtest/gtest.h>
@@ -408,5 +404,3 @@ TEST_F(BuildingTest, LoadRefusesOtherVersionsAndShortRecords) {
     record[12] = 2;
     EXPECT_FALSE(b.Load(record.data(), uint32_t(record.size())));
 }
-
-#endif

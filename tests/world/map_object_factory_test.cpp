@@ -1,7 +1,3 @@
-// Built once the map-object base with its world geometry is in the tree; the include
-// comes first so that the file is rebuilt when the base arrives.
-#include "world/map_object.h"
-#if __has_include("world/world_geometry.h")
 #include "world/map_object_factory.h"
 
 #include <gtest/gtest.h>
@@ -128,5 +124,3 @@ TEST_F(CombineTest, BathroomsCombineAlongXUnflippedAndAlongYFlipped) {
         EXPECT_EQ(FindCombinePartner(a, &partner), c.result) << c.dx << "," << c.dy << " " << c.flippedA;
     }
 }
-
-#endif

@@ -1,7 +1,3 @@
-// Built once the map-object base with its world geometry is in the tree; the include
-// comes first so that the file is rebuilt when the base arrives.
-#include "world/map_object.h"
-#if __has_include("world/world_geometry.h")
 #include "world/savable_deco.h"
 
 #include <gtest/gtest.h>
@@ -52,5 +48,3 @@ TEST_F(BuildingTest, SavableDecoSavesOnlyItsPosition) {
     EXPECT_FALSE(back.AcceptsVisitor(nullptr));
     EXPECT_EQ(back.GetNeighbourhoodBonus(), 0);
 }
-
-#endif
