@@ -1,4 +1,12 @@
-// Placeholder until this module is built: every call succeeds and does nothing.
 #include "ui/widget_ids.h"
 
-int ResetWidgetIds() { return 1; }
+namespace {
+uint32_t gNextWidgetId = 1;
+}  // namespace
+
+int ResetWidgetIds() {
+    gNextWidgetId = 1;
+    return 1;
+}
+
+uint32_t NextWidgetId() { return gNextWidgetId++; }

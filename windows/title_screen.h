@@ -5,5 +5,9 @@
 
 class CTitleScreen : public CUIWindow {
 public:
-    CTitleScreen() = default;
+    CTitleScreen() : CUIWindow(0) {}
+
+    void Initialize() override {}
+    void Release() override {}
+    void HandleEvent(SEventMessage*) override {}
 };
