@@ -107,8 +107,7 @@ CUITextLabel::CUITextLabel() = default;
 CUITextLabel::~CUITextLabel() { ClearText(); }
 
 void CUITextLabel::SetSize(float width, float height) {
-    mWidth = width;
-    mHeight = height;
+    CUIWidget::SetSize(width, height);
     UpdateAlignment();
 }
 

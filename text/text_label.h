@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/widget.h"
+
 constexpr int kAlignNone = 9;  // offsets 0
 constexpr int kAlignCenter = 2;
 constexpr int kAlignRight = 4;
@@ -23,29 +25,18 @@ constexpr int kAlignCenterMiddle = kAlignCenter | kAlignMiddle;  // the window l
 constexpr uint32_t kTextLabelDefaultFont = 8;
 constexpr size_t kWrapBufferBytes = 2048;  // a wrapped text longer than this stays unwrapped
 
-class CUITextLabel {
+class CUITextLabel : public CUIWidget {
 public:
     CUITextLabel();
-    virtual ~CUITextLabel();
+    ~CUITextLabel() override;
     CUITextLabel(const CUITextLabel&) = delete;
     CUITextLabel& operator=(const CUITextLabel&) = delete;
 
-    // parentX, parentY: the parent's absolute position in logical units.
-    virtual void Draw(float parentX, float parentY);
-    virtual void Update(float dt);
+    void Draw(float parentX, float parentY) override;
+    void Update(float dt) override;
 
-    // The rectangle, relative to the parent.
-    void SetPosition(float x, float y) {
-        mX = x;
-        mY = y;
-    }
+    // Also places the text anew for its alignment.
     void SetSize(float width, float height);
-    void SetVisible(bool visible) { mVisible = visible ? 1 : 0; }
-    float GetX() const { return mX; }
-    float GetY() const { return mY; }
-    float GetWidth() const { return mWidth; }
-    float GetHeight() const { return mHeight; }
-    bool IsVisible() const { return mVisible != 0; }
 
     void SetText(const char* text);
     void SetTextWrapped(const char* text);
@@ -73,11 +64,6 @@ public:
     float GetTextOffsetY() const { return mTextOffsetY; }
     uint32_t GetRevealedCount() const { return mRevealedCount; }
     float GetSecondsPerCharacter() const { return mSecondsPerCharacter; }
-
-protected:
-    float mX = 0.0f, mY = 0.0f;
-    float mWidth = 0.0f, mHeight = 0.0f;
-    uint8_t mVisible = 1;
 
 private:
     void UpdateAlignment();
