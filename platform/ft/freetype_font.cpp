@@ -62,17 +62,23 @@ class CFreeTypeLibrary {
 public:
     CFreeTypeLibrary() {
         if (FT_Init_FreeType(&mLibrary) != 0) mLibrary = nullptr;
-        mFontconfig = FcInit() == FcTrue;
     }
     ~CFreeTypeLibrary() {
         for (auto& [file, face] : mFaces)
             if (face) FT_Done_Face(face);
         if (mLibrary) FT_Done_FreeType(mLibrary);
+        // fontconfig keeps its configuration and caches until told to let go; nothing
+        // else in the game uses it.
+        if (mFontconfig == 1) FcFini();
     }
     CFreeTypeLibrary(const CFreeTypeLibrary&) = delete;
     CFreeTypeLibrary& operator=(const CFreeTypeLibrary&) = delete;
 
-    bool HasFontconfig() const { return mFontconfig; }
+    // fontconfig is started on first need: fonts pinned by file never load it.
+    bool HasFontconfig() {
+        if (mFontconfig < 0) mFontconfig = FcInit() == FcTrue ? 1 : 0;
+        return mFontconfig == 1;
+    }
 
     // Faces stay open for the backend's lifetime; null when the file is no font.
     FT_Face Open(const SFontFile& file) {
@@ -90,7 +96,7 @@ public:
 
 private:
     FT_Library mLibrary = nullptr;
-    bool mFontconfig = false;
+    int mFontconfig = -1;  // -1 not started yet
     std::map<SFontFile, FT_Face> mFaces;
 };
 
