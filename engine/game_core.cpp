@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/screenshot.h"
 #include "engine/subsystems.h"
+#include "engine/text_field.h"
 #include "engine/touch_dispatch.h"
 #include "gamedata/building_levels.h"
 #include "gamedata/player_profile.h"
@@ -19,6 +20,7 @@
 #include "render/sprite_textures.h"
 #include "sound/sound_manager.h"
 #include "text/glyph_cache.h"
+#include "text/text_field_overlay.h"
 #include "text/word_filter.h"
 #include "ui/ui_image.h"
 #include "ui/window_stack.h"
@@ -85,6 +87,8 @@ void ReleaseGame() {
     if (IsNowLoadingShown()) HideNowLoading();
     UncacheSoundEffects();
     ExitGameScene();
+    HideTextField();
+    ReleaseTextFieldOverlay();
     ShutdownSubsystems();
 }
 
@@ -225,6 +229,7 @@ void UpdateGameScene(float dt) {
 
 void DrawGameScene() {
     DrawWindows();
+    DrawTextFieldOverlay();
     if (gCore.tapMarkerAlpha > 0.0f && gCore.tapMarker) gCore.tapMarker->Draw(0.0f, 0.0f);
 }
 
