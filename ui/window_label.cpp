@@ -1,0 +1,3 @@
+#include "ui/window_label.h"
+
+CWindowLabel* CreateWindowLabel() { return new CWindowLabel(); }
