@@ -78,9 +78,11 @@ bool BuyBuilderWithDiamonds() {
 uint32_t GetMoneyBuilderCount() { return gProfile.moneyBuilders; }
 uint32_t GetBuilderMoneyPrice() { return (gProfile.moneyBuilders + 1u) * kBuilderMoneyStep; }
 
+// The record holds at most one money builder (a loaded count above 1 becomes 1), so a second
+// purchase would be paid for and lost on the next load: it is refused.
 bool BuyBuilderWithMoney() {
     const uint32_t price = GetBuilderMoneyPrice();
-    if (gProfile.money < price) return false;
+    if (gProfile.moneyBuilders >= 1 || gProfile.money < price) return false;
     gProfile.money -= price;
     gProfile.moneyBuilders += 1;
     return true;

@@ -2,8 +2,16 @@
 #include "gamedata/player_world.h"
 
 #include "engine/notifications.h"
+#include "gamedata/building_levels.h"
 
 bool IPlayerWorld::IsNotificationAuthorized() { return ::IsNotificationAuthorized() != 0; }
+
+bool IPlayerWorld::FindLevelRow(int type, int level, int* requiredHotelLevel) {
+    const SBuildingLevelRow* row = GetBuildingLevelRow(type, level);
+    if (!row) return false;
+    if (requiredHotelLevel) *requiredHotelLevel = row->hotelLevel;
+    return true;
+}
 
 namespace {
 IPlayerWorld gNeutralWorld;

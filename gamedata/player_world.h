@@ -1,7 +1,7 @@
 // What the player's records need from the rest of the game: the hotel, the building level
 // rows, texts, toasts and the online services. The game installs its implementation once
-// those modules exist; tests install their own. With none installed a neutral stand-in
-// answers (hotel level 0, no level rows, empty texts, offline).
+// those modules exist; tests install their own. With none installed a stand-in answers
+// (hotel level 0, the building level table, empty texts, offline).
 #pragma once
 
 #include <cstdint>
@@ -19,10 +19,7 @@ public:
 
     // Level row (type, level) of the building definitions: false when there is none;
     // otherwise the hotel level it requires.
-    virtual bool FindLevelRow(int /*type*/, int /*level*/, int* requiredHotelLevel) {
-        if (requiredHotelLevel) *requiredHotelLevel = 0;
-        return false;
-    }
+    virtual bool FindLevelRow(int type, int level, int* requiredHotelLevel);
 
     // Texts and toasts.
     virtual void LoadLanguageTable(uint32_t /*language*/) {}

@@ -244,7 +244,8 @@ void UpdateInvestments(float dt) {
     for (SInvestment& entry : gProgress.investments) {
         if (entry.claimed || !(entry.timer > 0.0f)) continue;
         entry.timer -= dt;
-        if (entry.timer < 0.0f) {
+        // A timer that lands exactly on 0 has finished too: it must still announce itself.
+        if (entry.timer <= 0.0f) {
             entry.timer = 0.0f;
             IPlayerWorld& world = GetPlayerWorld();
             const std::string text = InsertName(world.GetText(kFinishedToastText), world.GetInvestmentName(entry.id));

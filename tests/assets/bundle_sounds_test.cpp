@@ -50,6 +50,12 @@ TEST(BundleSounds, MusicIsAnMp3StreamOfAtLeastAMinute) {
     // Walk the MPEG-1 Layer III frames back to back; each holds 1152 samples.
     static const int kBitrates[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
     static const int kRates[4] = {44100, 48000, 32000, 0};
+    // The first frame carries the encoder's delay and padding (an Info or Xing frame with
+    // a LAME extension); decoders that read it play exactly the 64 s and loop without a gap.
+    ASSERT_GT(mp3.size(), pos + 200);
+    std::string first(mp3.begin() + pos, mp3.begin() + pos + 200);
+    EXPECT_TRUE(first.find("Info") != std::string::npos || first.find("Xing") != std::string::npos);
+    EXPECT_NE(first.find("LAME"), std::string::npos);
     long frames = 0, rate = 0;
     while (pos + 4 <= mp3.size()) {
         const uint8_t* h = &mp3[pos];

@@ -85,6 +85,9 @@ TEST_F(PlayerProfileTest, MoneyBuilderCostsAMillion) {
     EXPECT_EQ(0u, GetMoney());
     EXPECT_EQ(1u, GetMoneyBuilderCount());
     EXPECT_EQ(3u, GetBuilderCount());
+    ASSERT_TRUE(AddMoney(2000000));
+    EXPECT_FALSE(BuyBuilderWithMoney());  // only one can be kept
+    EXPECT_EQ(2000000u, GetMoney());
 }
 
 TEST_F(PlayerProfileTest, LabelModeSkipsNoBubblesWithoutCollectAll) {

@@ -57,6 +57,15 @@ TEST_F(ProgressTest, InvestmentRunsFor300SecondsAndToastsOnce) {
     EXPECT_FALSE(ClaimInvestment(4));
 }
 
+TEST_F(ProgressTest, InvestmentEndingExactlyOnZeroStillToasts) {
+    UnlockInvestment(4);
+    ASSERT_TRUE(StartInvestment(4));
+    UpdateInvestments(150.0f);
+    UpdateInvestments(150.0f);
+    EXPECT_EQ(kQuestReady, GetInvestmentState(4));
+    EXPECT_EQ(2u, world.toasts.size());
+}
+
 TEST_F(ProgressTest, ToastTextIsNotUsedAsAFormat) {
     world.texts[727] = "%n%d %s %s";
     UnlockInvestment(4);

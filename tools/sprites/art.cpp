@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -558,6 +559,206 @@ void Icon(cairo_t* cr, const SpriteSpec& s) {
     }
 }
 
+// Item icons: a soft round backing in the item's colour and its object on top.
+void Item(cairo_t* cr, const SpriteSpec& s) {
+    double w = s.width, h = s.height, m = std::min(w, h);
+    int k = std::atoi(s.colour.c_str());
+    static const Rgb kBacks[] = {kBlue,   kPink, kWood,   kGreen, kOrange, kGrey,  kRed,   kWoodLight, kGold,
+                                 kGold,   kGold, kOrange, kCream, kCyan,   kRed,   kGreen, kWoodLight, kCream,
+                                 kOrange, kBlue, kPink,   kRed,   kBlue,   kGreen, kGold};
+    Rgb back = kBacks[k % 25];
+    Circle(cr, w / 2, h / 2, m / 2 - 1.5);
+    FillStroke(cr, Lighter(back, 0.75), Darker(back, 0.2), 2);
+    auto bottle = [&](Rgb c, double neck) {
+        RoundRect(cr, w * 0.32, h * 0.36, w * 0.36, h * 0.48, 6);
+        FillStroke(cr, c, kOutline, 2);
+        cairo_rectangle(cr, w * (0.5 - neck / 2), h * 0.18, w * neck, h * 0.2);
+        FillStroke(cr, kWoodLight, kOutline, 2);
+    };
+    auto box = [&](Rgb c) {
+        cairo_rectangle(cr, w * 0.2, h * 0.36, w * 0.6, h * 0.44);
+        FillStroke(cr, c, kOutline, 2);
+    };
+    switch (k) {
+        case 0:  // towels: two folded stripes
+            box(kWhite);
+            cairo_rectangle(cr, w * 0.2, h * 0.5, w * 0.6, h * 0.08);
+            Set(cr, kBlue);
+            cairo_fill(cr);
+            break;
+        case 1:  // soap bar with a bubble
+            RoundRect(cr, w * 0.2, h * 0.42, w * 0.6, h * 0.32, 8);
+            FillStroke(cr, kPink, kOutline, 2);
+            Circle(cr, w * 0.68, h * 0.3, m * 0.08);
+            FillStroke(cr, kWhite, kBlue, 1.5);
+            break;
+        case 2:  // coffee beans
+            for (int i = 0; i < 2; ++i) {
+                cairo_save(cr);
+                cairo_translate(cr, w * (0.4 + 0.2 * i), h * (0.5 - 0.06 * i));
+                cairo_scale(cr, m * 0.14, m * 0.2);
+                Circle(cr, 0, 0, 1);
+                cairo_restore(cr);
+                FillStroke(cr, {0.4, 0.22, 0.1}, kOutline, 2);
+            }
+            break;
+        case 3:  // seed packet with a sprout
+            box(kPaper);
+            cairo_move_to(cr, w / 2, h * 0.72);
+            cairo_line_to(cr, w / 2, h * 0.48);
+            Set(cr, kGreen);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            Circle(cr, w * 0.42, h * 0.46, m * 0.07);
+            Circle(cr, w * 0.58, h * 0.46, m * 0.07);
+            Set(cr, kGreen);
+            cairo_fill(cr);
+            break;
+        case 4:  // paint pot
+            box(kGrey);
+            cairo_rectangle(cr, w * 0.2, h * 0.36, w * 0.6, h * 0.14);
+            Set(cr, kRed);
+            cairo_fill(cr);
+            break;
+        case 5:  // toolbox
+            box(kRed);
+            cairo_rectangle(cr, w * 0.38, h * 0.26, w * 0.24, h * 0.1);
+            Set(cr, kOutline);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            break;
+        case 6:  // ribbon bow
+            Polygon(cr, {{0.5, 0.5}, {0.18, 0.32}, {0.18, 0.68}}, w, h);
+            Polygon(cr, {{0.5, 0.5}, {0.82, 0.32}, {0.82, 0.68}}, w, h);
+            FillStroke(cr, kRed, kOutline, 2);
+            break;
+        case 7:  // teddy bear face
+            Circle(cr, w * 0.32, h * 0.3, m * 0.1);
+            Circle(cr, w * 0.68, h * 0.3, m * 0.1);
+            FillStroke(cr, kWood, kOutline, 2);
+            Circle(cr, w / 2, h * 0.52, m * 0.26);
+            FillStroke(cr, kWood, kOutline, 2);
+            Circle(cr, w / 2, h * 0.6, m * 0.09);
+            Set(cr, kCream);
+            cairo_fill(cr);
+            break;
+        case 8:  // golden hammer
+        {
+            SpriteSpec hammer = s;
+            hammer.style = "hammer";
+            Icon(cr, hammer);
+            Star(cr, w * 0.75, h * 0.25, m * 0.1, kGold);
+            break;
+        }
+        case 9:  // coin bag
+            Circle(cr, w / 2, h * 0.58, m * 0.26);
+            FillStroke(cr, kWoodLight, kOutline, 2);
+            Coin(cr, w / 2, h * 0.6, m * 0.13);
+            break;
+        case 10:  // bell
+            cairo_move_to(cr, w * 0.25, h * 0.7);
+            cairo_curve_to(cr, w * 0.3, h * 0.2, w * 0.7, h * 0.2, w * 0.75, h * 0.7);
+            cairo_close_path(cr);
+            FillStroke(cr, kGold, kOutline, 2);
+            Circle(cr, w / 2, h * 0.74, m * 0.06);
+            FillStroke(cr, kGoldDark, kOutline, 1.5);
+            break;
+        case 11:  // syrup bottle
+            bottle(kOrange, 0.14);
+            break;
+        case 12:  // music sheet
+            cairo_rectangle(cr, w * 0.26, h * 0.2, w * 0.48, h * 0.6);
+            FillStroke(cr, kWhite, kOutline, 2);
+            Circle(cr, w * 0.44, h * 0.6, m * 0.06);
+            Set(cr, kOutline);
+            cairo_fill(cr);
+            cairo_move_to(cr, w * 0.49, h * 0.6);
+            cairo_line_to(cr, w * 0.49, h * 0.34);
+            cairo_stroke(cr);
+            break;
+        case 13:  // sun lotion
+            bottle(kCyan, 0.2);
+            Circle(cr, w / 2, h * 0.6, m * 0.08);
+            Set(cr, kGold);
+            cairo_fill(cr);
+            break;
+        case 14:  // toy ball
+            Circle(cr, w / 2, h / 2, m * 0.28);
+            FillStroke(cr, kRed, kOutline, 2);
+            cairo_rectangle(cr, w * 0.22, h * 0.46, w * 0.56, h * 0.08);
+            Set(cr, kWhite);
+            cairo_fill(cr);
+            break;
+        case 15:  // tea leaves
+            cairo_save(cr);
+            cairo_translate(cr, w / 2, h / 2);
+            cairo_rotate(cr, -0.6);
+            cairo_scale(cr, m * 0.16, m * 0.3);
+            Circle(cr, 0, 0, 1);
+            cairo_restore(cr);
+            FillStroke(cr, kGreen, kOutline, 2);
+            break;
+        case 16:  // picture frame
+            cairo_rectangle(cr, w * 0.22, h * 0.24, w * 0.56, h * 0.52);
+            FillStroke(cr, kCyan, kWood, 4);
+            break;
+        case 17:  // candles
+            for (int i = 0; i < 3; ++i) {
+                cairo_rectangle(cr, w * (0.26 + 0.18 * i), h * (0.4 + 0.06 * (i % 2)), w * 0.12, h * 0.4);
+                FillStroke(cr, kPaper, kOutline, 1.5);
+                Circle(cr, w * (0.32 + 0.18 * i), h * (0.34 + 0.06 * (i % 2)), m * 0.04);
+                Set(cr, kOrange);
+                cairo_fill(cr);
+            }
+            break;
+        case 18:  // spice jar
+            box(kOrange);
+            cairo_rectangle(cr, w * 0.24, h * 0.28, w * 0.52, h * 0.1);
+            FillStroke(cr, kRed, kOutline, 2);
+            break;
+        case 19:  // whistle
+            Circle(cr, w * 0.42, h * 0.56, m * 0.2);
+            cairo_rectangle(cr, w * 0.42, h * 0.36, w * 0.36, h * 0.14);
+            FillStroke(cr, kGrey, kOutline, 2);
+            break;
+        case 20:  // perfume bottle
+            bottle(kPink, 0.12);
+            break;
+        case 21:  // balloon
+            cairo_save(cr);
+            cairo_translate(cr, w / 2, h * 0.42);
+            cairo_scale(cr, m * 0.22, m * 0.27);
+            Circle(cr, 0, 0, 1);
+            cairo_restore(cr);
+            FillStroke(cr, kRed, kOutline, 2);
+            cairo_move_to(cr, w / 2, h * 0.69);
+            cairo_line_to(cr, w * 0.46, h * 0.88);
+            cairo_stroke(cr);
+            break;
+        case 22:  // magic wand
+            cairo_move_to(cr, w * 0.25, h * 0.78);
+            cairo_line_to(cr, w * 0.6, h * 0.42);
+            Set(cr, kOutline);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            Star(cr, w * 0.64, h * 0.36, m * 0.18, kGold);
+            break;
+        case 23:  // game token
+            Circle(cr, w / 2, h / 2, m * 0.28);
+            FillStroke(cr, kGreen, kOutline, 2);
+            Star(cr, w / 2, h / 2, m * 0.14, kWhite);
+            break;
+        default:  // star trophy
+        {
+            SpriteSpec trophy = s;
+            trophy.style = "trophy";
+            Icon(cr, trophy);
+            Star(cr, w / 2, h * 0.3, m * 0.1, kWhite);
+            break;
+        }
+    }
+}
+
 void Bar(cairo_t* cr, const SpriteSpec& s) {
     double w = s.width, h = s.height;
     if (s.colour == "fill") {
@@ -732,7 +933,9 @@ void DrawSprite(cairo_t* cr, const SpriteSpec& s) {
         Set(cr, kWood);
         cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
-    } else if (st == "part")
+    } else if (st == "item")
+        Item(cr, s);
+    else if (st == "part")
         Neutral(cr, s, {0.55, 0.6, 0.7});
     else if (st == "generic")
         Neutral(cr, s, {0.7, 0.7, 0.7});

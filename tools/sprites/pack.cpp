@@ -33,7 +33,7 @@ int PackSheet(std::vector<PackItem>& items, int sheetWidth, int maxHeight, int o
                 error = "pinned sprites overlap";
                 return -1;
             }
-        if (it.x + it.width > sheetWidth) {
+        if (it.x + it.width > sheetWidth || it.y + it.height > maxHeight) {
             error = "pinned sprite outside the sheet";
             return -1;
         }
@@ -62,7 +62,7 @@ int PackSheet(std::vector<PackItem>& items, int sheetWidth, int maxHeight, int o
         bool done = false;
         for (auto [x, y] : candidates) {
             Box b{x, y, it.width + gap, it.height + gap};
-            if (x + it.width > sheetWidth - origin + 1 || y + it.height > maxHeight) continue;
+            if (x + it.width > sheetWidth || y + it.height > maxHeight) continue;
             if (std::any_of(placed.begin(), placed.end(), [&](const Box& o) { return Overlaps(b, o); })) continue;
             it.x = x;
             it.y = y;

@@ -1,6 +1,6 @@
 # Word list: the CSV source checked and masked into the bundle. The mask is the build
 # setting LUMBREVALE_WORDLIST_MASK that the game is compiled with as well.
-add_executable(lumbrevale_wordlist ${CMAKE_CURRENT_LIST_DIR}/wordlist_main.cpp)
+add_executable(lumbrevale_wordlist ${CMAKE_CURRENT_LIST_DIR}/wordlist_main.cpp ${CMAKE_CURRENT_LIST_DIR}/wordlist_check.cpp)
 lumbrevale_warnings(lumbrevale_wordlist)
 
 set(_words_src "${CMAKE_SOURCE_DIR}/assets/wordlist/words.csv")

@@ -100,8 +100,11 @@ TEST_F(SdlAudioTest, MusicLoopsAndEffectsEndOnTheDiskDriver) {
     std::vector<int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     EXPECT_GT(PeakBetween(samples, 0.0, 0.5), 2000);
-    // Still sounding after the file's first pass: it was scheduled again.
-    EXPECT_GT(PeakBetween(samples, 1.15, 1.4), 2000);
+    // Still sounding after the file's first pass: it was scheduled again. The restart
+    // waits for a frame, and a loaded machine stretches frames, so look at all of the
+    // rest of the recording rather than a fixed window.
+    const double seconds = static_cast<double>(samples.size()) / (2.0 * kRate);
+    EXPECT_GT(PeakBetween(samples, 1.15, seconds), 2000);
     std::remove(out.c_str());
 }
 

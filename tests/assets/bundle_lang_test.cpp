@@ -1,0 +1,84 @@
+// The bundled language files: 911 texts each, offsets inside the file, NUL-terminated UTF-8.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> ReadLanguage(const std::string& name) {
+    std::ifstream in(std::string(LUMBREVALE_BUNDLE_BUILD_DIR) + "/Data/lang/" + name + ".bin", std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+
+constexpr int kTexts = 911;
+constexpr size_t kStringsStart = 4 + 4 * kTexts;
+
+// Text `id` of a file already checked to be well formed.
+std::string TextOf(const std::vector<uint8_t>& file, int id) {
+    return reinterpret_cast<const char*>(file.data() + kStringsStart + Le32(&file[4 + 4 * id]));
+}
+
+bool IsUtf8(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = s[i];
+        int n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (n < 0 || i + n >= s.size() + (n == 0)) return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(BundleLanguages, EveryFileHoldsAllTextsAsNulTerminatedUtf8) {
+    for (const char* name : {"english", "simplified", "traditional", "japanese", "portuguese", "germany", "spanish",
+                             "russian", "korean"}) {
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> file = ReadLanguage(name);
+        ASSERT_GT(file.size(), kStringsStart);
+        ASSERT_EQ(Le32(&file[0]), uint32_t(kTexts));
+        for (int id = 0; id < kTexts; ++id) {
+            uint64_t start = kStringsStart + uint64_t(Le32(&file[4 + 4 * id]));
+            ASSERT_LT(start, file.size()) << "text " << id;
+            const uint8_t* end = static_cast<const uint8_t*>(memchr(&file[start], 0, file.size() - start));
+            ASSERT_NE(end, nullptr) << "text " << id << " is not NUL-terminated";
+            EXPECT_TRUE(IsUtf8(std::string(reinterpret_cast<const char*>(&file[start]), end - &file[start])))
+                << "text " << id;
+        }
+    }
+}
+
+TEST(BundleLanguages, TextsReadWhatTheirCallersExpect) {
+    std::vector<uint8_t> english = ReadLanguage("english");
+    ASSERT_GT(english.size(), kStringsStart);
+    struct Case {
+        int id;
+        const char* text;
+    };
+    // Names the game builds from the table, and the two notification formats.
+    const Case cases[] = {
+        {21, "Guest Room"},  // building type 0
+        {24, "Reception"},   // building type 3
+        {371, "Tie Shop"},   // building type 350
+        {668, "%s are waiting for you!"},
+        {637, "Your guests"},
+        {569, "English"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextOf(english, c.id), c.text) << "text " << c.id;
+
+    // Untranslated lines fall back to English; lines whose callers swap the arguments
+    // carry their own order.
+    std::vector<uint8_t> german = ReadLanguage("germany"), korean = ReadLanguage("korean");
+    ASSERT_GT(german.size(), kStringsStart);
+    ASSERT_GT(korean.size(), kStringsStart);
+    EXPECT_EQ(TextOf(german, 668), TextOf(english, 668));
+    EXPECT_EQ(TextOf(english, 552), "Upgrade %s for %d coins?");
+    EXPECT_EQ(TextOf(korean, 552), "Spend %d coins to upgrade %s?");
+}

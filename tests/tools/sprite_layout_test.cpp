@@ -1,0 +1,112 @@
+// The sprite tool's catalogue reader and sheet packer.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+// Build tool code, not part of the game's libraries.
+#include "tools/sprites/catalogue.cpp"
+#include "tools/sprites/pack.cpp"
+
+namespace {
+
+std::string WriteTemp(const std::string& name, const std::string& text) {
+    std::string path = testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+const char kComplete[] =
+    "0-534 generic 8 8 0 0 0 0 ; filler\n"
+    "16384-17276 part 8 8 0 0 0 0 ; filler\n"
+    "108 frame 90 142 24 24 84 24 @1,535 ; window frame\n"
+    "pack 16384 17275 0 421\n"
+    "pack 17276 17276 421 1\n";
+
+}  // namespace
+
+TEST(SpriteCatalogue, CompleteCatalogueSplitsAtlasesByCountAndPacksRows) {
+    art::Catalogue cat;
+    std::string error;
+    ASSERT_TRUE(art::LoadCatalogue(WriteTemp("complete.txt", kComplete), cat, error)) << error;
+    struct Case {
+        int id, texture;
+    };
+    for (Case c : {Case{0, 0}, Case{136, 0}, Case{137, 1}, Case{138, 2}, Case{155, 2}, Case{156, 3}, Case{534, 8}})
+        EXPECT_EQ(cat.atlas[c.id].texture, c.texture) << "sprite " << c.id;
+    // 892 rows over 421 images: the first 50 images take three rows, the rest two.
+    EXPECT_EQ(cat.packed[0].texture, 0);
+    EXPECT_EQ(cat.packed[2].texture, 0);
+    EXPECT_EQ(cat.packed[3].texture, 1);
+    EXPECT_EQ(cat.packed[891].texture, 420);
+    EXPECT_EQ(cat.packed[892].texture, 421);
+    // A later line refines an earlier one.
+    const art::SpriteSpec& frame = cat.atlas[108];
+    EXPECT_EQ(frame.style, "frame");
+    EXPECT_TRUE(frame.pinned);
+    EXPECT_EQ(frame.pinX, 1);
+    EXPECT_EQ(frame.pinY, 535);
+    EXPECT_EQ(frame.insetTop, 84);
+    EXPECT_EQ(frame.use, "window frame");
+}
+
+TEST(SpriteCatalogue, RefusesIncompleteOrMalformedCatalogues) {
+    const char* cases[] = {
+        "0-533 generic 8 8 0 0 0 0\n16384-17276 part 8 8 0 0 0 0\npack 16384 17276 0 422\n",  // sprite 534 missing
+        "0-534 generic 8 8 0 0 0 0\n16384-17276 part 8 8 0 0 0 0\npack 16384 17275 0 422\n",  // 17276 not packed
+        "0-535 generic 8 8 0 0 0 0\n",                                                        // id outside the tables
+        "0-534 generic 0 8 0 0 0 0\n",                                                        // empty sprite
+        "0-534 generic 8 8 0 0\n",                                                            // insets missing
+        "0-534 generic 8 8 0 0 0 0 @x\n",                                                     // bad pin
+        "pack 16384 17276 400 30\n",                                                          // images past 421
+    };
+    int n = 0;
+    for (const char* text : cases) {
+        art::Catalogue cat;
+        std::string error;
+        EXPECT_FALSE(art::LoadCatalogue(WriteTemp("bad" + std::to_string(n++) + ".txt", text), cat, error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(SpritePack, KeepsPinsAndPlacesTheRestWithoutOverlap) {
+    std::vector<art::PackItem> items;
+    art::PackItem pinned{90, 142, true, 1, 535};
+    items.push_back(pinned);
+    for (int i = 0; i < 40; ++i) items.push_back({20 + (i * 37) % 90, 20 + (i * 53) % 120, false, 0, 0});
+    std::string error;
+    int used = art::PackSheet(items, 512, 2048, 1, 2, error);
+    ASSERT_GT(used, 0) << error;
+    EXPECT_EQ(items[0].x, 1);
+    EXPECT_EQ(items[0].y, 535);
+    for (size_t a = 0; a < items.size(); ++a) {
+        EXPECT_GE(items[a].x, 1);
+        EXPECT_LE(items[a].x + items[a].width, 512);
+        EXPECT_LE(items[a].y + items[a].height, used);
+        for (size_t b = a + 1; b < items.size(); ++b) {
+            bool apart =
+                items[a].x + items[a].width + 2 <= items[b].x || items[b].x + items[b].width + 2 <= items[a].x ||
+                items[a].y + items[a].height + 2 <= items[b].y || items[b].y + items[b].height + 2 <= items[a].y;
+            EXPECT_TRUE(apart) << a << " and " << b;
+        }
+    }
+}
+
+TEST(SpritePack, RefusesOverlappingPinsAndItemsThatDoNotFit) {
+    std::string error;
+    std::vector<art::PackItem> overlap = {{30, 30, true, 10, 10}, {30, 30, true, 20, 20}};
+    EXPECT_EQ(art::PackSheet(overlap, 256, 256, 0, 2, error), -1);
+    std::vector<art::PackItem> tooWide = {{300, 30, false, 0, 0}};
+    EXPECT_EQ(art::PackSheet(tooWide, 256, 256, 0, 2, error), -1);
+    std::vector<art::PackItem> exactFit = {{256, 256, false, 0, 0}};
+    EXPECT_EQ(art::PackSheet(exactFit, 256, 256, 0, 2, error), 256);
+    std::vector<art::PackItem> oneOver = {{257, 10, false, 0, 0}};
+    EXPECT_EQ(art::PackSheet(oneOver, 256, 256, 0, 2, error), -1);
+    std::vector<art::PackItem> pinnedBelow = {{30, 30, true, 0, 240}};
+    EXPECT_EQ(art::PackSheet(pinnedBelow, 256, 256, 0, 2, error), -1);
+    std::vector<art::PackItem> tooTall = {{30, 300, false, 0, 0}};
+    EXPECT_EQ(art::PackSheet(tooTall, 256, 256, 0, 2, error), -1);
+    EXPECT_EQ(art::PowerOfTwo(129, 128), 256);
+    EXPECT_EQ(art::PowerOfTwo(1, 128), 128);
+}

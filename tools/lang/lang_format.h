@@ -1,0 +1,31 @@
+// Reading the language sources and checking the printf conversions of their texts.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lang {
+
+constexpr int kTextCount = 911;
+
+// The conversions of a printf format in order, each as its letter ("d", "s", ...), with
+// d and i both "d". Returns false for a malformed or refused conversion ('*' widths
+// and %n take arguments no caller passes).
+bool ParseConversions(const std::string& text, std::vector<std::string>& out, std::string& error);
+
+// A source file: one line per text id; "\n" is a line break and "\\" a backslash, every
+// other backslash stays as it is (label markup). Returns false unless it has exactly
+// kTextCount lines.
+bool LoadSource(const std::string& path, std::vector<std::string>& texts, std::string& error);
+
+// The conversion table: text id -> language ("" for all) -> conversions.
+using FormatTable = std::map<int, std::map<std::string, std::vector<std::string>>>;
+bool LoadFormats(const std::string& path, FormatTable& table, std::string& error);
+
+// Conversions the callers pass for a text in a language (empty when not a format).
+std::vector<std::string> ExpectedConversions(const FormatTable& table, int id, const std::string& language);
+
+bool IsValidUtf8(const std::string& text);
+
+}  // namespace lang
