@@ -16,6 +16,8 @@ struct SFakeDraw {
     float x = 0, y = 0, w = 0, h = 0;
     float uv[4] = {0, 0, 0, 0};
     float angle = 0;
+    bool clipped = false;  // drawn inside a clip rectangle (clip x, y, w, h)
+    float clip[4] = {0, 0, 0, 0};
 };
 
 class CFakeUiBackend : public IUiBackend {
@@ -67,7 +69,13 @@ public:
     void FillRect(uint32_t colour, float x, float y, float w, float h) override {
         Add({"fill", -1, colour, x, y, w, h});
     }
-    void SetClipRect(float, float, float, float) override { ++clips; }
+    void SetClipRect(float x, float y, float w, float h) override {
+        ++clips;
+        mClip[0] = x;
+        mClip[1] = y;
+        mClip[2] = w;
+        mClip[3] = h;
+    }
     void ClearClipRect() override { --clips; }
     float GetScreenWidth() override { return 960.0f; }
     float GetScreenHeight() override { return 640.0f; }
@@ -80,10 +88,15 @@ public:
     int clips = 0;
 
 private:
-    void Add(const SFakeDraw& d) { draws.push_back(d); }
+    void Add(SFakeDraw d) {
+        d.clipped = clips > 0;
+        for (int i = 0; i < 4; ++i) d.clip[i] = mClip[i];
+        draws.push_back(d);
+    }
     void AddUv(const char* kind, const float* uv, uint32_t colour, float x, float y, float w, float h) {
         SFakeDraw d{kind, -1, colour, x, y, w, h};
         for (int i = 0; i < 4; ++i) d.uv[i] = uv[i];
-        draws.push_back(d);
+        Add(d);
     }
+    float mClip[4] = {0, 0, 0, 0};
 };
