@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/screen_metrics.h"
 #include "render/matrix_stack.h"
 #include "render/renderer.h"
 #include "render/screen_size.h"
@@ -84,6 +85,8 @@ int InitProjection() {
     const float width = static_cast<float>(std::max<uint32_t>(1, GetRenderLogicalWidth()));
     const float height = static_cast<float>(std::max<uint32_t>(1, GetRenderLogicalHeight()));
     gDraw.projection = OrthographicMatrix(0, width, height, 0, -200, 200);
+    // The clip rectangles of the screen metrics become this front end's scissor.
+    SetScissorTarget({[](const SScissorRect& r) { SetScissorRect(r.x, r.y, r.w, r.h); }, [] { ClearScissorRect(); }});
     return 1;
 }
 

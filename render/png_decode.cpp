@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <new>
 
 #include "render/texture.h"
 
@@ -62,8 +63,9 @@ bool DecodePng(const uint8_t* data, size_t length, uint8_t** pixels, uint32_t* w
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != size_t{w} * 4) png_error(png, "unexpected row size");
 
-    block = new uint8_t[size_t{w} * h * 4];
-    rows = new png_bytep[h];
+    block = new (std::nothrow) uint8_t[size_t{w} * h * 4];
+    rows = new (std::nothrow) png_bytep[h];
+    if (!block || !rows) png_error(png, "out of memory for the image");
     for (png_uint_32 y = 0; y < h; ++y) rows[y] = block + size_t{y} * w * 4;
     png_read_image(png, rows);
     png_destroy_read_struct(&png, &info, nullptr);

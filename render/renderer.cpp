@@ -323,11 +323,18 @@ const IGpuPipelineState* CRenderer::GetPipelineState(int textureMode, int blendM
 }
 
 void CRenderer::Present() {
+    // Each presented frame gives back the slot its BeginFrame took; without one there
+    // is nothing to present.
+    if (!mFrameOpen) return;
     CloseBatch();
-    if (!gGpu.commandQueue) return;
-    std::unique_ptr<IGpuCommandBuffer> commands = gGpu.commandQueue->NewCommandBuffer("MyCommand");
-    if (!commands) return;
     std::shared_ptr<FrameSemaphore> semaphore = gGpu.frameSemaphore;
+    std::unique_ptr<IGpuCommandBuffer> commands =
+        gGpu.commandQueue ? gGpu.commandQueue->NewCommandBuffer("MyCommand") : nullptr;
+    if (!commands) {
+        // Nothing will complete: give the frame slot back now or the fourth frame waits forever.
+        if (semaphore) semaphore->release();
+        return;
+    }
     commands->AddCompletedHandler([semaphore] {
         if (semaphore) semaphore->release();
     });

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// Until set, both are the drawable size of the installed GPU device.
+// The screen metrics; before the shell sets them, the drawable size of the installed
+// GPU device. Tests set sizes of their own (ClearRenderScreenSize undoes it).
 void SetRenderScreenSize(uint32_t logicalWidth, uint32_t logicalHeight, uint32_t deviceWidth, uint32_t deviceHeight);
 void ClearRenderScreenSize();
 uint32_t GetRenderLogicalWidth();

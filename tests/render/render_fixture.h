@@ -20,7 +20,7 @@ protected:
         auto device = CreateNullGpuDevice(1024, 768);
         mDevice = device.get();
         SetGpuDevice(std::move(device));
-        ClearRenderScreenSize();
+        SetRenderScreenSize(1024, 768, 1024, 768);
         ResetMatrixStacks();
     }
     void TearDown() override {
@@ -28,6 +28,7 @@ protected:
         SetSpriteTablesForTest(nullptr, 0, nullptr, 0, nullptr, 0);
         SetSpriteResourceReaderForTest({});
         SetGpuDevice(nullptr);
+        ClearRenderScreenSize();
         ResetMatrixStacks();
     }
     CNullGpuDevice& Device() { return *mDevice; }

@@ -142,3 +142,35 @@ TEST_F(SpriteTexturesTest, ResetAndFreeDeleteLoadedTextures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own tables over the bundle the asset tools built, through the resource cache.
+using GameSpriteTest = RecordingGpuTest;
+
+TEST_F(GameSpriteTest, FixedRowsLoadFromTheBundle) {
+    ResetSpriteTextures();
+    struct Case {
+        int id;
+        uint16_t x, y, width, height;
+    };
+    const Case cases[] = {
+        {0, 643, 757, 59, 60},  {108, 1, 535, 90, 142},  {132, 486, 410, 30, 30},
+        {16384, 2, 2, 182, 52}, {17071, 2, 2, 218, 174}, {17276, 2, 2, 188, 125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const SSpriteFrame* frame = GetSpriteFrame(c.id);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->x, c.x);
+        EXPECT_EQ(frame->y, c.y);
+        EXPECT_EQ(frame->width, c.width);
+        EXPECT_EQ(frame->height, c.height);
+        ASSERT_NE(frame->texture, nullptr) << "the image did not load";
+        EXPECT_GE(frame->texture->unpaddedWidth, uint32_t{c.x} + c.width);
+        EXPECT_GE(frame->texture->unpaddedHeight, uint32_t{c.y} + c.height);
+    }
+    FreeSpriteTextures();
+}
+
+}  // namespace

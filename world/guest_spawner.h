@@ -1,0 +1,4 @@
+// Sends new guests to the hotel over time.
+#pragma once
+
+void UpdateVisitorSpawner(float dt);
