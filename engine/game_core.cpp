@@ -25,6 +25,8 @@
 #include "windows/loading_overlay.h"
 #include "windows/main_window.h"
 #include "windows/title_screen.h"
+#include "world/building_world.h"
+#include "world/hotel_building_world.h"
 #include "world/npc_parts.h"
 #include "world/world_manager.h"
 
@@ -134,6 +136,7 @@ void UpdateFrame() {
 int EnterGameScene() {
     BuildBuildingLevelIndex();
     ResetWorld();
+    SetBuildingWorld(GetHotelBuildingWorld());
     BuildNPCPartTables();
     LoadWordList(kWordListResource);
     delete gCore.tapMarker;
@@ -154,6 +157,7 @@ void ExitGameScene() {
     FreeNPCPartTables();
     CloseAllWindows();
     ClearWorld();
+    SetBuildingWorld(nullptr);
     ClearBuildingLevelIndex();
     gCore.autosaveTimer = kAutosaveSeconds;
 }
