@@ -30,11 +30,11 @@ const SLabelStyle* GetLabelStyle(int row) {
     return &kLabelStyles[row];
 }
 
-void ApplyLabelStyle(CWindowLabel* label, const char* text, int styleRow) {
+void ApplyLabelStyle(CUITextLabel* label, const char* text, int styleRow) {
     if (!label) return;
     if (const SLabelStyle* s = GetLabelStyle(styleRow)) {
         label->SetFont(s->fontSizeId);
-        label->SetAlignment(kLabelAlignCentreMiddle);
+        label->SetAlignment(kAlignCenterMiddle);
         label->SetColorFloat(s->textR, s->textG, s->textB, 1.0f);
         label->SetEffectColor(0.0f, 0.0f, 0.0f, s->effectA);
         label->SetEffect(s->effectType, s->effectDx, s->effectDy);
@@ -83,15 +83,15 @@ CUIButton* CGameWindow::AddCloseButton(int32_t commandId, float x, float y) {
 CUIButton* CGameWindow::AddTextButton(int32_t commandId, const char* text, int row, float x, float y) {
     const SSharedButtonImage* shared = GetSharedButtonImage(row);
     if (!shared) return nullptr;
-    CWindowLabel* label = AddLabel(text, shared->labelStyle);
+    CUITextLabel* label = AddLabel(text, shared->labelStyle);
     label->SetPosition(shared->width / 2, shared->height / 2 + shared->labelOffsetY);
     CUIButton* button = AddButton(commandId, shared->normalImage, shared->normalImage, x, y);
     button->AddChild(label);
     return button;
 }
 
-CWindowLabel* CGameWindow::AddLabel(const char* text, int styleRow) {
-    CWindowLabel* label = CreateWindowLabel();
+CUITextLabel* CGameWindow::AddLabel(const char* text, int styleRow) {
+    auto* label = new CUITextLabel();
     ApplyLabelStyle(label, text, styleRow);
     Own(label);
     return label;
@@ -105,15 +105,15 @@ CUIButton* CGameWindow::AddInvisibleButton(int32_t commandId, float x, float y, 
     return AddButton(commandId, area, area, x, y);
 }
 
-CWindowLabel* CGameWindow::SetupFrame(uint32_t textId, bool withCloseButton, int32_t closeCommandId, float w, float h) {
+CUITextLabel* CGameWindow::SetupFrame(uint32_t textId, bool withCloseButton, int32_t closeCommandId, float w, float h) {
     return SetupFrameWithText(GetText(textId), withCloseButton, closeCommandId, w, h);
 }
 
-CWindowLabel* CGameWindow::SetupFrameWithText(const char* text, bool withCloseButton, int32_t closeCommandId, float w,
+CUITextLabel* CGameWindow::SetupFrameWithText(const char* text, bool withCloseButton, int32_t closeCommandId, float w,
                                               float h) {
     SetSize(w, h);
     AddFrame(kFrameSprite, kFrameLeft, kFrameRight, kFrameTop, kFrameBottom);
-    CWindowLabel* title = AddLabel(text, kTitleStyle);
+    CUITextLabel* title = AddLabel(text, kTitleStyle);
     title->SetPosition(w / 2, kTitleY);
     AddChild(title);
     if (withCloseButton) AddCloseButton(closeCommandId, w - kCloseButtonFromRight, kCloseButtonY);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "text/text_label.h"
 #include "ui/ui_window.h"
-#include "ui/window_label.h"
 
 class CUIButton;
 class CUI9PartImage;
@@ -24,12 +24,11 @@ struct SLabelStyle {
 };
 
 constexpr int kLabelStyleCount = 4;
-constexpr int kLabelAlignCentreMiddle = 18;
 // Null for a row outside 0..3.
 const SLabelStyle* GetLabelStyle(int row);
 // Font, centred alignment, colours and effect of the row, then the text; an unknown
 // row only sets the text.
-void ApplyLabelStyle(CWindowLabel* label, const char* text, int styleRow);
+void ApplyLabelStyle(CUITextLabel* label, const char* text, int styleRow);
 void AppendOwnedWidget(OwnedWidgetList* list, CUIWidget* widget);
 
 class CGameWindow : public CUIWindow {
@@ -44,8 +43,8 @@ public:
 
     // Window size, frame (sprite 108), title label (style 3) at (w / 2, 36) and, when
     // asked, a close button at (w - 68, 17). Returns the title label.
-    CWindowLabel* SetupFrame(uint32_t textId, bool withCloseButton, int32_t closeCommandId, float w, float h);
-    CWindowLabel* SetupFrameWithText(const char* text, bool withCloseButton, int32_t closeCommandId, float w, float h);
+    CUITextLabel* SetupFrame(uint32_t textId, bool withCloseButton, int32_t closeCommandId, float w, float h);
+    CUITextLabel* SetupFrameWithText(const char* text, bool withCloseButton, int32_t closeCommandId, float w, float h);
 
     // Each factory returns a widget this window owns; the frame and the buttons are
     // added as the window's children, labels are left for the caller to place.
@@ -54,7 +53,7 @@ public:
     CUIButton* AddCloseButton(int32_t commandId, float x, float y);
     // row: a shared button row (0..3); null for another row.
     CUIButton* AddTextButton(int32_t commandId, const char* text, int row, float x, float y);
-    CWindowLabel* AddLabel(const char* text, int styleRow);
+    CUITextLabel* AddLabel(const char* text, int styleRow);
     // A touch area of w x h without a picture.
     CUIButton* AddInvisibleButton(int32_t commandId, float x, float y, float w, float h);
     // Hands a widget made elsewhere to this window to delete on release.

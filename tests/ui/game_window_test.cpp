@@ -23,7 +23,7 @@ public:
     }
     void HandleEvent(SEventMessage* message) override { received.push_back(message->GetId()); }
 
-    CWindowLabel* title = nullptr;
+    CUITextLabel* title = nullptr;
     CUIButton* ok = nullptr;
     CUIButton* area = nullptr;
     std::vector<uint32_t> received;
@@ -76,7 +76,7 @@ TEST_F(GameWindowTest, FrameTitleAndCloseButtonAreLaidOutForTheWindowSize) {
 }
 
 TEST_F(GameWindowTest, TextButtonCentresItsLabelAndShiftsWhenPressed) {
-    auto* label = dynamic_cast<CWindowLabel*>(dialog->ok->GetFirstChild());
+    auto* label = dynamic_cast<CUITextLabel*>(dialog->ok->GetFirstChild());
     ASSERT_NE(nullptr, label);
     EXPECT_EQ(101.5f, label->GetX());
     EXPECT_EQ(48.5f - 10.0f, label->GetY());

@@ -1,3 +1,0 @@
-#include "ui/window_label.h"
-
-CWindowLabel* CreateWindowLabel() { return new CWindowLabel(); }
