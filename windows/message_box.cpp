@@ -95,7 +95,7 @@ void CConfirmationDialog::HandleEvent(SEventMessage* message) {
             const SEventMessage reply(static_cast<uint32_t>(mCancelId), 0, 0, 0, 0, 0);
             PostMessageToHandler(mHandler, &reply, 0.0f);
         }
-    } else if (mHandler) {
+    } else if (mHandler && mConfirmId != -1) {
         const SEventMessage reply(static_cast<uint32_t>(mConfirmId), 0, 0, 0, 0, 0);
         PostMessageToHandler(mHandler, &reply, 0.0f);
     }

@@ -55,7 +55,7 @@ void ShowMessage(const char* text);
 // Text 899 with the code put in, as a ShowMessage.
 void ShowErrorCode(int32_t code);
 // A box of two buttons whose right button (captioned confirmText) posts confirmId to
-// the handler and whose left one (secondText) posts cancelId; -1 posts nothing.
+// the handler and whose left one (secondText) posts cancelId; an id of -1 posts nothing.
 void ShowChoiceDialog(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
                       int32_t confirmId, const char* secondText, int32_t cancelId);
 // One confirm button (posting confirmId) and the close button.

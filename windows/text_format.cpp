@@ -5,8 +5,9 @@
 std::string FormatText(const char* format, std::initializer_list<STextArg> args) {
     std::string out;
     if (!format) return out;
-    const std::vector<STextArg> list(args);
-    size_t next = 0;
+    std::vector<const STextArg*> numbers, texts;
+    for (const STextArg& arg : args) (arg.isText ? texts : numbers).push_back(&arg);
+    size_t nextNumber = 0, nextText = 0;
     for (const char* p = format; *p; ++p) {
         if (*p != '%') {
             out += *p;
@@ -16,9 +17,11 @@ std::string FormatText(const char* format, std::initializer_list<STextArg> args)
         if (kind == '%') {
             out += '%';
             ++p;
-        } else if ((kind == 'd' || kind == 's') && next < list.size() && list[next].isText == (kind == 's')) {
-            const STextArg& arg = list[next++];
-            out += arg.isText ? std::string(arg.text) : std::to_string(arg.number);
+        } else if (kind == 'd' && nextNumber < numbers.size()) {
+            out += std::to_string(numbers[nextNumber++]->number);
+            ++p;
+        } else if (kind == 's' && nextText < texts.size()) {
+            out += texts[nextText++]->text;
             ++p;
         } else {
             out += '%';
