@@ -1,5 +1,6 @@
 #include "windows/pending_calls.h"
 
+#include "gamedata/player_profile.h"
 #include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/world_manager.h"
@@ -54,4 +55,27 @@ CBaseBuildingObject* AsBuilding(CMapObject* object) { return dynamic_cast<CBaseB
 int32_t BuildingTypeOf(CMapObject* object) {
     if (CBaseBuildingObject* building = AsBuilding(object)) return building->GetType();
     return GetBuildingType(object);
+}
+
+uint32_t GetFreeBuilderCount() {
+    const uint32_t builders = GetBuilderCount(), busy = CountPendingBuildings(0);
+    return builders > busy ? builders - busy : 0;
+}
+
+CBaseBuildingObject* FindSoonestFinishingBuilding() {
+    CBaseBuildingObject* best = nullptr;
+    uint32_t bestLeft = 0;
+    for (const auto& floor : GetFloors()) {
+        for (CMapObject* o : floor->objects) {
+            CBaseBuildingObject* building = AsBuilding(o);
+            if (!building || o->IsRemoved() || !building->UsesBuilder()) continue;
+            const uint32_t left =
+                building->IsConstructed() ? building->GetUpgradeSecondsLeft() : building->GetBuildSecondsLeft();
+            if (!best || left < bestLeft) {
+                best = building;
+                bestLeft = left;
+            }
+        }
+    }
+    return best;
 }

@@ -34,3 +34,7 @@ uint32_t CountBuildingsWithCoinsReady();
 CBaseBuildingObject* AsBuilding(CMapObject* object);
 // The building type of any building, fixed pieces included; -1 for other objects.
 int32_t BuildingTypeOf(CMapObject* object);
+// Builders not kept by a building at work (at least 0).
+uint32_t GetFreeBuilderCount();
+// The building at work whose construction or upgrade ends first, or null.
+CBaseBuildingObject* FindSoonestFinishingBuilding();

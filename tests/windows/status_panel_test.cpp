@@ -1,5 +1,6 @@
 #include "windows/status_panel.h"
 
+#include "gamedata/building_levels.h"
 #include "tests/windows/windows_test_support.h"
 #include "world/base_building.h"
 
@@ -36,18 +37,21 @@ TEST_F(StatusPanel, MoneyOfNineDigitsTakesTheSmallerFont) {
 }
 
 TEST_F(StatusPanel, FreeBuildersNeverShowBelowZero) {
+    BuildBuildingLevelIndex();
     const uint32_t builders = GetBuilderCount();
+    // More buildings at work than builders (a save from before a builder was lost).
     for (uint32_t i = 0; i < builders + 2; ++i) {
         auto* b = new CBusyBuilding();
         b->SetGridPosition(1 + static_cast<int32_t>(i % 3), 1 + static_cast<int32_t>(i / 3));
         ASSERT_TRUE(AddObjectToFloor(0, b));
-        b->StartConstruction();  // refused once every builder is busy
+        ASSERT_TRUE(b->StartConstruction());
     }
     CStatusWidget panel;
     panel.Layout();
     panel.Update(0.0f);
     EXPECT_EQ("0/" + std::to_string(builders), panel.GetBuilderLabel().GetText());
     panel.ReleaseLayout();
+    ClearBuildingLevelIndex();
 }
 
 TEST(StatusNotice, SlidesInStaysAndSlidesOut) {
