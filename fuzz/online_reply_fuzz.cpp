@@ -1,8 +1,11 @@
 // Cloud-function reply text through every game-server reply handler, and the same
 // bytes as the account file record and as an account-service answer.
+#include <stdlib.h>
+
 #include <string>
 
 #include "engine/event_manager.h"
+#include "engine/files.h"
 #include "fuzz_target.h"
 #include "online/account_file.h"
 #include "online/account_manager.h"
@@ -11,6 +14,16 @@
 #include "online/game_server.h"
 
 LUMBREVALE_FUZZ_TARGET(online_reply) {
+    // A login reply may set the banned flag, which rewrites the account file: keep that
+    // in a scratch folder and put the record back afterwards.
+    static const std::string scratch = [] {
+        char pattern[] = "/tmp/lumbrevale-fuzz-XXXXXX";
+        return std::string(mkdtemp(pattern) ? pattern : "/tmp");
+    }();
+    SetDocumentsDirectoryOverride(scratch);
+    uint8_t* saved = nullptr;
+    uint32_t length = 0;
+    ExportAccountRecord(&saved, &length);
     const bool ownManager = !IsEventManagerRunning();
     if (ownManager) InitEventManager();
     {
@@ -23,15 +36,11 @@ LUMBREVALE_FUZZ_TARGET(online_reply) {
         }
         ResetCloudFunctionSlots();
         GetAccountReplyCode(text);
-        uint8_t* saved = nullptr;
-        uint32_t length = 0;
-        ExportAccountRecord(&saved, &length);
-        if (ImportAccountRecord(data, static_cast<uint32_t>(size))) {
-            (void)GetAccountEmail();
-            ImportAccountRecord(saved, length);
-        }
-        delete[] saved;
+        if (ImportAccountRecord(data, static_cast<uint32_t>(size))) (void)GetAccountEmail();
     }
     if (ownManager) ShutdownEventManager();
+    ImportAccountRecord(saved, length);
+    delete[] saved;
+    SetDocumentsDirectoryOverride("");
     return 0;
 }
