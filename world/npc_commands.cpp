@@ -279,7 +279,7 @@ bool CNPCObject::StepChangeFloor(SNPCCommand& c, float dt) {
     SetFacing(1);
     mFade = 0;
     mFadeOut = 0;
-    if (CNPCObject* companion = GetCompanion()) companion->FollowLeader(this);
+    // The companion moves itself in its own update: the world may be walking its list.
     return true;
 }
 
@@ -388,7 +388,7 @@ bool CNPCObject::StepCheckIn(SNPCCommand& c, float dt) {
     c.f0 -= dt;
     if (c.f0 > 0) return false;
     CBaseBuildingObject* reception = BuildingAt(mFloor, c.x, c.y);
-    if (reception == nullptr) reception = dynamic_cast<CBaseBuildingObject*>(FindReception());
+    if (reception == nullptr) reception = FindReceptionBuilding();
     IReceptionDesk* desk = DeskOf(reception);
     if (c.b == 0) {
         CBaseBuildingObject* room = FindBestFreeRoom(kEntranceX, kEntranceY);
@@ -440,7 +440,7 @@ void CNPCObject::StartLeaveRoom() {
     }
     mCheckedIn = 0;
     SetRoom(0, -1, 0);
-    CBaseBuildingObject* reception = dynamic_cast<CBaseBuildingObject*>(FindReception());
+    CBaseBuildingObject* reception = FindReceptionBuilding();
     if (reception == nullptr) {
         SetRemoved(true);
         return;
@@ -468,7 +468,7 @@ bool CNPCObject::StepCheckOut(SNPCCommand& c, float dt) {
     c.f0 -= dt;
     if (c.f0 > 0) return false;
     CBaseBuildingObject* reception = BuildingAt(mFloor, c.x, c.y);
-    if (reception == nullptr) reception = dynamic_cast<CBaseBuildingObject*>(FindReception());
+    if (reception == nullptr) reception = FindReceptionBuilding();
     if (c.b == 0) {
         if (reception) reception->ShowDeskText(rand() % 2 ? 772 : 771, 0);
         c.b = 1;

@@ -102,7 +102,7 @@ bool RouteNPCToDesk(CNPCObject* npc, CBaseBuildingObject* reception, int32_t des
 }
 
 void SendGuestToReception(CNPCObject* npc) {
-    auto* reception = dynamic_cast<CBaseBuildingObject*>(FindReception());
+    auto* reception = FindReceptionBuilding();
     if (reception == nullptr || !RouteNPCToDesk(npc, reception, 1)) {
         npc->SetRemoved(true);
         return;

@@ -69,6 +69,14 @@ private:
 CReachField gField;
 }  // namespace
 
+CBaseBuildingObject* FindReceptionBuilding() {
+    for (CMapObject* o : GetFloorObjects(0)) {
+        CBaseBuildingObject* b = AsBuilding(o);
+        if (b != nullptr && b->GetType() == kReceptionType) return b;
+    }
+    return nullptr;
+}
+
 uint32_t CountFreeRooms() {
     uint32_t n = 0;
     for (const auto& floor : GetFloors()) {
@@ -83,7 +91,7 @@ uint32_t CountFreeRooms() {
 }
 
 uint32_t GetReceptionQueueLength() {
-    CBaseBuildingObject* reception = AsBuilding(FindReception());
+    CBaseBuildingObject* reception = FindReceptionBuilding();
     if (reception == nullptr) return 10;
     const int32_t side = reception->ChooseSide(reception->GetCellX(), reception->GetCellY() - 1);
     return reception->GetSideQueue(side).Count();

@@ -9,6 +9,8 @@ class CMapObject;
 class CNPCObject;
 class CBaseBuildingObject;
 
+// The first reception (type 3) on the ground floor's list, or nullptr.
+CBaseBuildingObject* FindReceptionBuilding();
 // Savable guest rooms over all floors that are constructed, done upgrading, open and vacant.
 uint32_t CountFreeRooms();
 // 10 without a reception; else the guests queued on the side facing its queue cell.
