@@ -128,9 +128,9 @@ CBaseBuildingObject* FindBestFreeRoomBySearch(int32_t x, int32_t y) {
         for (CMapObject* o : floor->objects) {
             CBaseBuildingObject* b = AsBuilding(o);
             if (b == nullptr || !IsBookable(b)) continue;
+            if (!floor->grid.FindPath(x, y, b->GetCellX(), b->GetCellY(), &path, true)) continue;
             const int32_t value = b->GetVisitValue();
             if (best != nullptr && value <= bestValue) continue;
-            if (!floor->grid.FindPath(x, y, b->GetCellX(), b->GetCellY(), &path, true)) continue;
             best = b;
             bestValue = value;
         }
