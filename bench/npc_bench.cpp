@@ -49,7 +49,7 @@ void SetUpWorld(int floors) {
     GetWorldState() = SWorldState{};
     ResetWorld();
     while (static_cast<int>(GetFloorCount()) < floors) AddFloor();
-    for (int f = 0; f < floors; ++f) GetFloor(static_cast<uint32_t>(f))->level = 30;
+    for (int f = 0; f < floors; ++f) GetFloor(static_cast<uint32_t>(f))->level = 49;
 }
 
 void TearDownWorld() {
@@ -68,15 +68,21 @@ void Put(T* b, uint32_t floor, int32_t x, int32_t y) {
     if (!AddObjectToFloor(floor, b)) delete b;
 }
 
-// 50 free rooms spread over five floors, each floor crossed by walls with gaps.
+// 50 free rooms on two floors crossed by rows of shops, each room more appealing than the
+// last so that every room is a new best.
 void BuildRoomHotel() {
-    SetUpWorld(5);
-    for (uint32_t f = 0; f < 5; ++f) {
+    SetUpWorld(2);
+    uint16_t appeal = 0;
+    for (uint32_t f = 0; f < 2; ++f) {
         for (int32_t x = 2; x < 18; x += 2) {
             for (int32_t y = 2; y < 14; ++y)
                 if (y % 5 != 0) Put(new CBenchShop(5), f, x, y);
         }
-        for (int i = 0; i < 10; ++i) Put(new CBenchRoom(), f, 19, 2 + i * 2);
+        for (int i = 0; i < 25; ++i) {
+            auto* room = new CBenchRoom();
+            room->SetBonuses(0, ++appeal, 0);
+            Put(room, f, 19 + (i % 5) * 2, 2 + (i / 5) * 2);
+        }
     }
 }
 
