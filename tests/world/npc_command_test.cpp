@@ -143,9 +143,10 @@ TEST_F(NPCCommandTest, CompanionFollowsItsLeadersFloorAndPosition) {
     EXPECT_FLOAT_EQ(companion->GetWorldX(), leader->GetWorldX());
     EXPECT_FLOAT_EQ(companion->GetWorldY(), leader->GetWorldY());
     EXPECT_EQ(companion->GetLeaderId(), leader->GetId());
+    const uint32_t companionId = companion->GetId();
     leader->SetRemoved(true);
     Run(0.1f);
-    EXPECT_EQ(GetNPCById(companion->GetId()), nullptr);
+    EXPECT_EQ(GetNPCById(companionId), nullptr);
 }
 
 TEST_F(NPCCommandTest, GuestWhoseRoomWasSoldLeavesInsteadOfIdling) {
@@ -154,8 +155,10 @@ TEST_F(NPCCommandTest, GuestWhoseRoomWasSoldLeavesInsteadOfIdling) {
     CNPCObject* g = AddGuest(0, 0, 3, 3);
     room->CheckIn(g);
     const uint16_t coins = shop->GetStoredCoins();
-    room->SetRemoved(true);
-    Run(0.1f);  // the room is deleted
+    // The room is sold: off the floor and deleted.
+    ASSERT_TRUE(RemoveObjectFromFloor(0, room));
+    room->UnloadGraphics();
+    delete room;
     DecideNextGuestAction(g);
     EXPECT_GE(shop->GetStoredCoins(), coins);
     EXPECT_TRUE(g->IsRemoved());
