@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
+#include "world/building_access.h"
 #include "world/map_object.h"
 
-class CFixedBuilding : public CMapObject {
+class CFixedBuilding : public CMapObject, public IBuildingFacts {
 public:
     CFixedBuilding(int32_t type, int32_t spriteId, float dx, float dy);
 
@@ -26,10 +27,9 @@ public:
     bool Save(uint8_t* out, uint32_t size) override { return SavePosition(out, size); }
     SMapRect GetScreenBounds() override;
 
-    virtual bool IsAppealDecoration() { return false; }
-    int32_t GetType() const { return mType; }
-    bool IsOpen() const { return mOpen != 0; }
-    void SetOpen(bool open) { mOpen = open ? 1 : 0; }
+    int32_t GetType() const override { return mType; }
+    bool IsOpen() const override { return mOpen != 0; }
+    void SetOpen(bool open) override { mOpen = open ? 1 : 0; }
 
 protected:
     int32_t mType;
