@@ -376,6 +376,24 @@ void DrawMap(bool overlays) {
     PopMapTransform();
 }
 
+void DrawBuildingWithRange(CMapObject* building, uint32_t floor, int32_t x, int32_t y, bool flipped,
+                           const float* colour) {
+    if (building == nullptr) return;
+    const float lift = kStoreyLift * static_cast<float>(floor);
+    IBuildingFacts* facts = GetBuildingFacts(building);
+    if (facts != nullptr && facts->IsAppealDecoration() && facts->IsConstructed()) {
+        static const float kRangeColour[4] = {1.0f, 0.9f, 0.3f, 0.35f};
+        for (int32_t dy = -1; dy <= 1; ++dy)
+            for (int32_t dx = -1; dx <= 1; ++dx) {
+                if (dx == 0 && dy == 0) continue;
+                const SWorldPoint p = GridToScreen(x + dx, y + dy);
+                FillMapDiamond(kRangeColour, p.x, p.y - lift);
+            }
+    }
+    const SWorldPoint at = GridToScreen(x, y);
+    building->DrawAt(flipped, colour, at.x, at.y - lift);
+}
+
 void AddFloatingText(const std::string& text, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float mapX, float mapY) {
     gView.texts.push_back({text, r, g, b, kFloatingTextLife, static_cast<float>(a) / 255.0f, mapX, mapY});
 }
