@@ -14,6 +14,11 @@
 #include "world/map_view.h"
 #include "world/world_manager.h"
 
+// The leak checker reads the dynamic TLS blocks of every thread at exit; the blocks it
+// tracks for the GL driver's worker threads can be stale by then and crash the checker
+// itself (the layout of this binary decides when). Not tracking them keeps the leak check.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace {
 constexpr uint32_t kWidth = 480, kHeight = 270;  // device pixels; the logical screen is twice that
 
