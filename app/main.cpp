@@ -10,6 +10,8 @@
 #include "engine/game_core.h"
 #include "engine/launch_options.h"
 #include "engine/random.h"
+#include "platform/font.h"
+#include "platform/ft/freetype_font.h"
 
 namespace {
 volatile std::sig_atomic_t gQuit = 0;
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
 
+    SetFontBackend(CreateFreeTypeFontBackend());
     InitGame();
     const uint64_t stepMs = options.fixedDt ? static_cast<uint64_t>(*options.fixedDt * 1000.0 + 0.5) : 0;
     for (int64_t frame = 0; !gQuit && (!options.frames || frame < *options.frames); ++frame) {
