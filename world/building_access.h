@@ -1,13 +1,16 @@
-// What the world asks of a building beyond the map-object operations. A building class
-// answers by deriving from IBuildingFacts (the defaults are those of a building that is
-// always built and open, earns nothing and takes no guests); the world reaches it through
-// GetBuildingFacts and the free functions below, never through a concrete building class.
+// What the world asks of a building beyond the map-object operations. Buildings on the
+// building base answer through it; a class outside it (a stand-in fixed piece, a test
+// building) answers by deriving from IBuildingFacts, whose defaults are those of a building
+// that is always built and open, earns nothing and takes no guests. The world reaches both
+// through GetBuildingFacts, never through a concrete building class.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 class CMapObject;
+class CBaseBuildingObject;
+class CNPCObject;
 
 class IBuildingFacts {
 public:
@@ -39,8 +42,51 @@ public:
     virtual void ShowNotice(const char*, bool) {}
 };
 
-// The building facts of a map object, null for anything that is not a building.
-IBuildingFacts* GetBuildingFacts(CMapObject* object);
+// A building as the world sees it: the building base or the facts of a class outside it.
+// Used like a pointer (b->IsOpen()); false for anything that is not a building.
+class CBuildingRef {
+public:
+    CBuildingRef() = default;
+    CBuildingRef(CBaseBuildingObject* base, IBuildingFacts* facts) : mBase(base), mFacts(facts) {}
+    explicit operator bool() const { return mBase != nullptr || mFacts != nullptr; }
+    CBuildingRef* operator->() { return this; }
+
+    int32_t GetType() const;
+    bool IsOpen() const;
+    void SetOpen(bool open);
+    bool IsConstructed();
+    bool IsUpgradeDone();
+    bool IsClosedLong();
+    uint32_t GetBuildSecondsLeft();
+    uint32_t GetUpgradeSecondsLeft();
+    bool IsAppealDecoration();
+    int32_t GetAppeal();
+    int32_t GetVisitValue();
+    bool IsGuestRoom();
+    bool IsOccupied();
+    bool IsVisitable();
+    bool IsFreeToVisit();
+    bool AcceptsVisitor(CMapObject* npc);
+    int32_t CountQueuedVisitors();
+    bool HasCoinsReady();
+    bool HasTipMarker();
+    void CollectCoins(bool playSound);
+    void CollectTip(bool playSound);
+    void ReceiveTip(bool playSound);
+    void AccrueIncome();
+    void UpdateLabel();
+    void ShowNotice(const char* text, bool red);
+
+private:
+    CBaseBuildingObject* mBase = nullptr;
+    IBuildingFacts* mFacts = nullptr;
+};
+
+// The building behind a map object; false for anything that is not a building.
+CBuildingRef GetBuildingFacts(CMapObject* object);
+// The guest a map object is, for building calls that take one. Until the guest class
+// exists this is null, which building classes treat as any guest.
+CNPCObject* AsGuest(CMapObject* object);
 
 // The building type of a building, -1 for any other map object.
 int32_t GetBuildingType(CMapObject* object);

@@ -380,8 +380,8 @@ void DrawBuildingWithRange(CMapObject* building, uint32_t floor, int32_t x, int3
                            const float* colour) {
     if (building == nullptr) return;
     const float lift = kStoreyLift * static_cast<float>(floor);
-    IBuildingFacts* facts = GetBuildingFacts(building);
-    if (facts != nullptr && facts->IsAppealDecoration() && facts->IsConstructed()) {
+    CBuildingRef facts = GetBuildingFacts(building);
+    if (facts && facts->IsAppealDecoration() && facts->IsConstructed()) {
         static const float kRangeColour[4] = {1.0f, 0.9f, 0.3f, 0.35f};
         for (int32_t dy = -1; dy <= 1; ++dy)
             for (int32_t dx = -1; dx <= 1; ++dx) {

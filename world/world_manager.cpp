@@ -105,18 +105,18 @@ bool AutoCollectOne(MapObjectList& list, int chance) {
 }
 
 // Savable and live: what the player owns and sees.
-IBuildingFacts* OwnedBuilding(CMapObject* o) {
-    if (o->IsRemoved() || !IsBuilding(o) || !o->IsSavable()) return nullptr;
+CBuildingRef OwnedBuilding(CMapObject* o) {
+    if (o->IsRemoved() || !IsBuilding(o) || !o->IsSavable()) return {};
     return GetBuildingFacts(o);
 }
 
 bool IsFreeRoom(CMapObject* o) {
-    IBuildingFacts* b = OwnedBuilding(o);
+    CBuildingRef b = OwnedBuilding(o);
     return b && b->IsGuestRoom() && b->IsConstructed() && b->IsUpgradeDone() && b->IsOpen() && !b->IsOccupied();
 }
 
-bool IsPending(IBuildingFacts* b) { return !b->IsConstructed() || !b->IsUpgradeDone(); }
-uint32_t SecondsLeft(IBuildingFacts* b) {
+bool IsPending(CBuildingRef b) { return !b->IsConstructed() || !b->IsUpgradeDone(); }
+uint32_t SecondsLeft(CBuildingRef b) {
     return !b->IsConstructed() ? b->GetBuildSecondsLeft() : b->GetUpgradeSecondsLeft();
 }
 
@@ -128,7 +128,7 @@ bool HasPathFrom(CMapObject* building, int32_t x, int32_t y) {
 }
 
 bool CoinsReady(CMapObject* o) {
-    IBuildingFacts* b = OwnedBuilding(o);
+    CBuildingRef b = OwnedBuilding(o);
     return b && IsBuildingWorking(o) && b->IsOpen() && b->HasCoinsReady();
 }
 
@@ -148,7 +148,7 @@ EScan CollectVisitCandidates(MapObjectList& list, CMapObject* npc, bool hasBudge
     std::vector<int32_t> localQueues;
     for (CMapObject* o : list) {
         if (!CanGuestVisit(o, npc, hasBudget)) continue;
-        IBuildingFacts* b = GetBuildingFacts(o);
+        CBuildingRef b = GetBuildingFacts(o);
         const int32_t type = b->GetType();
         const int32_t queue = b->CountQueuedVisitors();
         bool known = false;
@@ -575,8 +575,8 @@ CMapObject* FindBestFreeRoom(int32_t x, int32_t y) {
 
 bool CanGuestVisit(CMapObject* building, CMapObject* npc, bool hasBudget) {
     if (building == nullptr || building->IsRemoved()) return false;
-    IBuildingFacts* b = GetBuildingFacts(building);
-    if (b == nullptr || b->GetType() == kReceptionType || b->IsGuestRoom() || !b->IsVisitable()) return false;
+    CBuildingRef b = GetBuildingFacts(building);
+    if (!b || b->GetType() == kReceptionType || b->IsGuestRoom() || !b->IsVisitable()) return false;
     if (!b->IsOpen() || !IsBuildingWorking(building) || !b->AcceptsVisitor(npc)) return false;
     return hasBudget || b->IsFreeToVisit();
 }
@@ -608,8 +608,8 @@ CMapObject* FindAlternativeBuilding(int32_t type, int32_t x, int32_t y, int32_t 
     if (floor == nullptr) return nullptr;
     for (CMapObject* o : floor->objects) {
         if (o == busy || o->IsRemoved()) continue;
-        IBuildingFacts* b = GetBuildingFacts(o);
-        if (b == nullptr || b->GetType() != type) continue;
+        CBuildingRef b = GetBuildingFacts(o);
+        if (!b || b->GetType() != type) continue;
         if (std::abs(o->GetCellX() - x) > range || std::abs(o->GetCellY() - y) > range) continue;
         if (b->CountQueuedVisitors() != 0 || !b->IsOpen() || !IsBuildingWorking(o)) continue;
         if (HasPathFrom(o, x, y)) return o;
@@ -621,8 +621,8 @@ int32_t GetNeighbourAppealBonus(uint32_t floor, int32_t x, int32_t y, CMapObject
     int32_t sum = 0;
     for (CMapObject* o : GetFloorObjects(floor)) {
         if (o == self || o->IsRemoved()) continue;
-        IBuildingFacts* b = GetBuildingFacts(o);
-        if (b == nullptr || !b->IsAppealDecoration()) continue;
+        CBuildingRef b = GetBuildingFacts(o);
+        if (!b || !b->IsAppealDecoration()) continue;
         const int32_t dx = std::abs(o->GetCellX() - x), dy = std::abs(o->GetCellY() - y);
         if (dx > 1 || dy > 1 || (dx == 0 && dy == 0)) continue;
         sum += (dx == 1 && dy == 1) ? b->GetAppeal() >> 1 : b->GetAppeal();
@@ -633,8 +633,8 @@ int32_t GetNeighbourAppealBonus(uint32_t floor, int32_t x, int32_t y, CMapObject
 void ShowNeighbourBonusTexts(uint32_t floor, int32_t x, int32_t y, int32_t appeal, bool gained) {
     for (CMapObject* o : GetFloorObjects(floor)) {
         if (o->IsRemoved()) continue;
-        IBuildingFacts* b = GetBuildingFacts(o);
-        if (b == nullptr || b->IsAppealDecoration()) continue;
+        CBuildingRef b = GetBuildingFacts(o);
+        if (!b || b->IsAppealDecoration()) continue;
         const int32_t dx = std::abs(o->GetCellX() - x), dy = std::abs(o->GetCellY() - y);
         if (dx > 1 || dy > 1 || (dx == 0 && dy == 0)) continue;
         char text[64];
@@ -650,7 +650,7 @@ int32_t GetTotalAppeal() {
     int32_t sum = 0;
     for (auto& f : gWorld.floors)
         for (CMapObject* o : f->objects) {
-            IBuildingFacts* b = OwnedBuilding(o);
+            CBuildingRef b = OwnedBuilding(o);
             if (b && b->IsOpen() && b->GetType() != kReceptionType) sum += b->GetAppeal();
         }
     return sum;
@@ -659,7 +659,7 @@ int32_t GetTotalAppeal() {
 void RefreshBuildingLabels() {
     for (auto& f : gWorld.floors)
         for (CMapObject* o : f->objects) {
-            IBuildingFacts* b = OwnedBuilding(o);
+            CBuildingRef b = OwnedBuilding(o);
             if (b && b->GetType() != kReceptionType) b->UpdateLabel();
         }
 }
@@ -669,7 +669,7 @@ uint32_t CountPendingBuildings(bool refresh) {
     uint32_t n = 0;
     for (auto& f : gWorld.floors)
         for (CMapObject* o : f->objects) {
-            IBuildingFacts* b = OwnedBuilding(o);
+            CBuildingRef b = OwnedBuilding(o);
             if (b && IsPending(b)) ++n;
         }
     gWorld.pendingCount = n;
@@ -686,8 +686,8 @@ CMapObject* FindSoonestFinishingBuilding() {
     uint32_t bestLeft = 0;
     for (auto& f : gWorld.floors)
         for (CMapObject* o : f->objects) {
-            IBuildingFacts* b = OwnedBuilding(o);
-            if (b == nullptr || !IsPending(b)) continue;
+            CBuildingRef b = OwnedBuilding(o);
+            if (!b || !IsPending(b)) continue;
             const uint32_t left = SecondsLeft(b);
             if (best == nullptr || left < bestLeft) {
                 best = o;
@@ -702,8 +702,8 @@ uint32_t ListPendingBuildings(uint32_t* times, int32_t* types, uint32_t max) {
     for (auto& f : gWorld.floors)
         for (CMapObject* o : f->objects) {
             if (n >= max) return n;
-            IBuildingFacts* b = OwnedBuilding(o);
-            if (b == nullptr || !IsPending(b)) continue;
+            CBuildingRef b = OwnedBuilding(o);
+            if (!b || !IsPending(b)) continue;
             if (times) times[n] = SecondsLeft(b);
             if (types) types[n] = b->GetType();
             ++n;
@@ -728,7 +728,7 @@ uint32_t CountBuildingsWithCoinsReady() {
     for (uint32_t f = 0; f < gWorld.floors.size(); ++f) {
         if (f == gWorld.floorOnScreen) continue;
         for (CMapObject* o : gWorld.floors[f]->objects) {
-            if (IBuildingFacts* b = OwnedBuilding(o)) b->AccrueIncome();
+            if (CBuildingRef b = OwnedBuilding(o)) b->AccrueIncome();
             if (CoinsReady(o)) ++n;
         }
     }

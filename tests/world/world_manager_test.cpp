@@ -6,7 +6,9 @@
 #include "engine/event_manager.h"
 #include "gamedata/player_profile.h"
 #include "test_objects.h"
+#include "world/building_access.h"
 #include "world/map_object.h"
+#include "world/map_object_factory.h"
 #include "world/map_view.h"
 #include "world_test_fixture.h"
 
@@ -274,4 +276,19 @@ TEST_F(WorldTest, PickingPrefersGuestsThenTheDeeperBuilding) {
     ASSERT_TRUE(AddObjectToFloor(0, guest));
     EXPECT_EQ(PickObjectAt(false, touch.x, touch.y - 20), guest);
     EXPECT_EQ(PickObjectAt(true, touch.x, touch.y - 20), near);
+}
+
+TEST_F(WorldTest, BuildingsOnTheBuildingBaseAnswerTheWorldsQuestions) {
+    CMapObject* shop = CreateMapObject(5, 3, 3, 0, false, 0);
+    ASSERT_NE(shop, nullptr);
+    shop->SetSavable(true);
+    ASSERT_TRUE(AddObjectToFloor(0, shop));
+    EXPECT_EQ(GetBuildingType(shop), 5);
+    EXPECT_EQ(FindBuildingByType(5), shop);
+    EXPECT_EQ(GetFloor(0)->grid.GetCell(3, 3), kCellBlocked);
+    for (const SPathCell& c : std::initializer_list<SPathCell>{{2, 3}, {4, 3}, {3, 2}, {3, 4}})
+        GetFloor(0)->grid.SetCell(c.x, c.y, kCellBlocked);
+    RefreshFloorReachability(0);
+    EXPECT_FALSE(IsBuildingOpen(shop));
+    EXPECT_FALSE(CanGuestVisit(shop, nullptr, true));
 }
