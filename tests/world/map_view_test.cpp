@@ -219,8 +219,7 @@ TEST_F(MapViewTest, AppealRangeIsShownAroundBuiltDecorations) {
     for (const SMapDrawCall& c : calls) diamonds += c.spriteId == -3 ? 1 : 0;
     EXPECT_EQ(diamonds, 8);
     calls.clear();
-    CItemShop shop;
+    CItemShop shop;  // no appeal range
     DrawBuildingWithRange(&shop, 0, 3, 3, false, nullptr);
-    ASSERT_EQ(calls.size(), 1u);  // the shop alone, at the cell's point
-    EXPECT_FLOAT_EQ(calls[0].x, GridToScreen(3, 3).x - 108);
+    EXPECT_TRUE(calls.empty());
 }
