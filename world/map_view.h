@@ -66,6 +66,9 @@ void AddFloatingText(const std::string& text, uint8_t r, uint8_t g, uint8_t b, u
 void UpdateFloatingTexts(float dt);
 void DrawFloatingTexts();
 void ClearFloatingTexts();
+// The placement hint (text 590) and the guide arrow, drawn at a map point.
+void DrawHintLabel(float x, float y);
+void DrawGuideArrow(float x, float y);
 
 struct SFloatingTextView {
     std::string text;
