@@ -15,6 +15,7 @@
 #include "gamedata/item_stock.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
+#include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/floor_rebuild.h"
 #include "world/guest_spawner.h"
@@ -25,6 +26,7 @@
 namespace {
 constexpr uint32_t kMaxSelectableFloor = 10;
 constexpr int32_t kReceptionType = 3;
+constexpr uint32_t kNoReceptionQueue = 10;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kAutoCollectAllFloorsTick = 0.0001f;
 constexpr float kAutoCollectTick = 0.05f;
@@ -555,6 +557,14 @@ uint32_t CountFreeRooms() {
         for (CMapObject* o : f->objects)
             if (IsFreeRoom(o)) ++n;
     return n;
+}
+
+uint32_t GetReceptionQueueLength() {
+    auto* reception = dynamic_cast<CBaseBuildingObject*>(FindReception());
+    if (reception == nullptr) return kNoReceptionQueue;
+    // Check-in guests queue one cell in front of the desk (lower y).
+    const int32_t side = reception->ChooseSide(reception->GetCellX(), reception->GetCellY() - 1);
+    return reception->GetSideQueue(side).Count();
 }
 
 CMapObject* FindBestFreeRoom(int32_t x, int32_t y) {

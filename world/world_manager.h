@@ -115,6 +115,8 @@ bool IsTouchOnItemShop(float screenX, float screenY);
 bool IsTouchOnTourAgency(float screenX, float screenY);
 bool IsTouchOnGameStudio(float screenX, float screenY);
 uint32_t CountFreeRooms();
+// Guests waiting at the reception's check-in side; 10 without a reception.
+uint32_t GetReceptionQueueLength();
 CMapObject* FindBestFreeRoom(int32_t x, int32_t y);
 bool CanGuestVisit(CMapObject* building, CMapObject* npc, bool hasBudget);
 // Visit candidates for a guest, one building per type, searched from the guest's floor

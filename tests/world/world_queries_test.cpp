@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "buildings/fixed_pieces.h"
 #include "gamedata/player_profile.h"
 #include "test_objects.h"
 #include "world/building_access.h"
@@ -164,4 +165,16 @@ TEST_F(WorldTest, PendingBuildingsAndFreeBuilders) {
     EXPECT_EQ(times[0], 300u);
     EXPECT_EQ(types[1], 8);
     EXPECT_EQ(ListPendingBuildings(times, types, 1), 1u);
+}
+
+TEST_F(WorldTest, ReceptionQueueLengthCountsTheCheckInSide) {
+    EXPECT_EQ(GetReceptionQueueLength(), 10u);  // no reception
+    auto* reception = new CReception();
+    reception->LoadGraphics();
+    reception->SetGridPosition(-1, 3);
+    reception->SetSavable(true);
+    ASSERT_TRUE(AddObjectToFloor(0, reception));
+    EXPECT_EQ(GetReceptionQueueLength(), 0u);
+    reception->GetSideQueue(reception->ChooseSide(-1, 2)).Push(77);
+    EXPECT_EQ(GetReceptionQueueLength(), 1u);
 }
