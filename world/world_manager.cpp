@@ -112,21 +112,9 @@ CBuildingRef OwnedBuilding(CMapObject* o) {
     return GetBuildingFacts(o);
 }
 
-bool IsFreeRoom(CMapObject* o) {
-    CBuildingRef b = OwnedBuilding(o);
-    return b && b->IsGuestRoom() && b->IsConstructed() && b->IsUpgradeDone() && b->IsOpen() && !b->IsOccupied();
-}
-
 bool IsPending(CBuildingRef b) { return !b->IsConstructed() || !b->IsUpgradeDone(); }
 uint32_t SecondsLeft(CBuildingRef b) {
     return !b->IsConstructed() ? b->GetBuildSecondsLeft() : b->GetUpgradeSecondsLeft();
-}
-
-bool HasPathFrom(CMapObject* building, int32_t x, int32_t y) {
-    SFloor* floor = building->GetFloor() < gWorld.floors.size() ? gWorld.floors[building->GetFloor()].get() : nullptr;
-    if (floor == nullptr) return false;
-    std::vector<SPathCell> path;
-    return floor->grid.FindPath(x, y, building->GetCellX(), building->GetCellY(), &path, true);
 }
 
 bool CoinsReady(CMapObject* o) {
@@ -551,36 +539,12 @@ bool IsTouchOnGameStudio(float sx, float sy) {
     return studio->HitTestOverlay(w.x, w.y);
 }
 
-uint32_t CountFreeRooms() {
-    uint32_t n = 0;
-    for (auto& f : gWorld.floors)
-        for (CMapObject* o : f->objects)
-            if (IsFreeRoom(o)) ++n;
-    return n;
-}
-
 uint32_t GetReceptionQueueLength() {
     auto* reception = dynamic_cast<CBaseBuildingObject*>(FindReception());
     if (reception == nullptr) return kNoReceptionQueue;
     // Check-in guests queue one cell in front of the desk (lower y).
     const int32_t side = reception->ChooseSide(reception->GetCellX(), reception->GetCellY() - 1);
     return reception->GetSideQueue(side).Count();
-}
-
-CMapObject* FindBestFreeRoom(int32_t x, int32_t y) {
-    CMapObject* best = nullptr;
-    int32_t bestValue = 0;
-    for (auto& f : gWorld.floors) {
-        for (CMapObject* o : f->objects) {
-            if (!IsFreeRoom(o) || GetBuildingFacts(o)->IsClosedLong()) continue;
-            const int32_t value = GetBuildingFacts(o)->GetVisitValue();
-            if (best != nullptr && value <= bestValue) continue;
-            if (!HasPathFrom(o, x, y)) continue;
-            best = o;
-            bestValue = value;
-        }
-    }
-    return best;
 }
 
 bool CanGuestVisit(CMapObject* building, CMapObject* npc, bool hasBudget) {
@@ -610,34 +574,6 @@ uint32_t FindVisitCandidates(CMapObject* npc, bool hasBudget, CMapObject** out, 
         }
     }
     return count;
-}
-
-CMapObject* FindAlternativeBuilding(int32_t type, int32_t x, int32_t y, int32_t range, CMapObject* busy) {
-    if (busy == nullptr) return nullptr;
-    SFloor* floor = GetFloor(busy->GetFloor());
-    if (floor == nullptr) return nullptr;
-    for (CMapObject* o : floor->objects) {
-        if (o == busy || o->IsRemoved()) continue;
-        CBuildingRef b = GetBuildingFacts(o);
-        if (!b || b->GetType() != type) continue;
-        if (std::abs(o->GetCellX() - x) > range || std::abs(o->GetCellY() - y) > range) continue;
-        if (b->CountQueuedVisitors() != 0 || !b->IsOpen() || !IsBuildingWorking(o)) continue;
-        if (HasPathFrom(o, x, y)) return o;
-    }
-    return nullptr;
-}
-
-int32_t GetNeighbourAppealBonus(uint32_t floor, int32_t x, int32_t y, CMapObject* self) {
-    int32_t sum = 0;
-    for (CMapObject* o : GetFloorObjects(floor)) {
-        if (o == self || o->IsRemoved()) continue;
-        CBuildingRef b = GetBuildingFacts(o);
-        if (!b || !b->IsAppealDecoration()) continue;
-        const int32_t dx = std::abs(o->GetCellX() - x), dy = std::abs(o->GetCellY() - y);
-        if (dx > 1 || dy > 1 || (dx == 0 && dy == 0)) continue;
-        sum += (dx == 1 && dy == 1) ? b->GetAppeal() >> 1 : b->GetAppeal();
-    }
-    return sum;
 }
 
 void ShowNeighbourBonusTexts(uint32_t floor, int32_t x, int32_t y, int32_t appeal, bool gained) {

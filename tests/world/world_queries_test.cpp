@@ -6,6 +6,7 @@
 #include "gamedata/player_profile.h"
 #include "test_objects.h"
 #include "world/building_access.h"
+#include "world/npc_world.h"
 #include "world_test_fixture.h"
 
 namespace {
@@ -110,43 +111,6 @@ TEST_F(WorldTest, GuestsVisitOnlyWorkingOpenShopsTheyCanPay) {
         c.setup(&shop);
         EXPECT_EQ(CanGuestVisit(&shop, guest, c.hasBudget), c.visits) << &c - cases;
     }
-}
-
-TEST_F(WorldTest, BestFreeRoomHasTheHighestValueAndAPath) {
-    GetFloor(0)->level = 10;  // 10 x 10
-    CFactsBuilding* low = Add(0, 0, 2, 2);
-    CFactsBuilding* tieFirst = Add(0, 0, 4, 2);
-    CFactsBuilding* tieSecond = Add(0, 0, 6, 2);
-    CFactsBuilding* walled = Add(0, 0, 8, 8);
-    CFactsBuilding* taken = Add(0, 0, 2, 6);
-    for (CFactsBuilding* r : {low, tieFirst, tieSecond, walled, taken}) r->room = true;
-    low->value = 1;
-    tieFirst->value = tieSecond->value = 5;
-    walled->value = 9;
-    taken->value = 20;
-    taken->occupied = true;
-    for (const SPathCell& c : std::initializer_list<SPathCell>{{7, 8}, {9, 8}, {8, 7}, {8, 9}})
-        GetFloor(0)->grid.SetCell(c.x, c.y, kCellBlocked);
-    EXPECT_EQ(FindBestFreeRoom(0, 2), tieFirst);
-    EXPECT_EQ(CountFreeRooms(), 4u);
-    tieFirst->closedLong = true;  // counted as free, never chosen
-    EXPECT_EQ(CountFreeRooms(), 4u);
-    EXPECT_EQ(FindBestFreeRoom(0, 2), tieSecond);
-}
-
-TEST_F(WorldTest, NeighbourAppealIsHalvedOnDiagonals) {
-    CFactsBuilding* shop = Add(0, 7, 3, 3);
-    struct Deco {
-        int32_t x, y, appeal;
-    };
-    const Deco decos[] = {{2, 3, 10}, {4, 4, 7}, {3, 5, 100}};  // side, diagonal, too far
-    for (const Deco& d : decos) {
-        CFactsBuilding* b = Add(0, 20, d.x, d.y);
-        b->decoration = true;
-        b->appeal = d.appeal;
-    }
-    EXPECT_EQ(GetNeighbourAppealBonus(0, 3, 3, shop), 10 + 3);
-    EXPECT_EQ(GetNeighbourAppealBonus(0, 2, 3, nullptr), 0 + 0);  // a decoration's own cell is left out
 }
 
 TEST_F(WorldTest, PendingBuildingsAndFreeBuilders) {
