@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 
+#include "gamedata/save_file.h"
 #include "render/screen_size.h"
 #include "text/text_label.h"
 #include "world/building_access.h"
@@ -387,7 +388,7 @@ void DrawBuildingWithRange(CMapObject* building, uint32_t floor, int32_t x, int3
     if (building == nullptr) return;
     const float lift = kStoreyLift * static_cast<float>(floor);
     CBuildingRef facts = GetBuildingFacts(building);
-    if (facts && facts->IsAppealDecoration() && facts->IsConstructed()) {
+    if (!IsVisitMode() && facts && facts->IsAppealDecoration() && facts->IsConstructed()) {
         static const float kRangeColour[4] = {1.0f, 0.9f, 0.3f, 0.35f};
         for (int32_t dy = -1; dy <= 1; ++dy)
             for (int32_t dx = -1; dx <= 1; ++dx) {

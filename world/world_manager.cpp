@@ -15,6 +15,7 @@
 #include "gamedata/item_stock.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
+#include "gamedata/save_file.h"
 #include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/floor_rebuild.h"
@@ -749,7 +750,7 @@ void RequestAutoCollect() { gWorld.autoCollect = true; }
 bool IsAutoCollectRunning() { return gWorld.autoCollect; }
 
 void UpdateAutoCollect(float dt) {
-    if (!gWorld.autoCollect) return;
+    if (!gWorld.autoCollect || IsVisitMode()) return;
     gWorld.autoCollectTimer -= dt;
     if (gWorld.autoCollectTimer > 0.0f) return;
     bool collected = false;

@@ -28,11 +28,18 @@ public:
     bool IsOccupied() override { return occupied; }
     bool IsVisitable() override { return visitable; }
     int32_t CountQueuedVisitors() override { return queue; }
+    bool HasCoinsReady() override { return coins; }
+    void CollectCoins(bool) override {
+        coins = false;
+        ++collected;
+    }
 
     int32_t type;
     bool open = true, closedLong = false, decoration = false, room = false, occupied = false, visitable = true;
     uint32_t buildLeft = 0, upgradeLeft = 0;
     int32_t appeal = 0, value = 0, queue = 0;
+    bool coins = false;
+    int collected = 0;
 };
 
 CFactsBuilding* Add(uint32_t floor, int32_t type, int32_t x, int32_t y) {
@@ -177,4 +184,25 @@ TEST_F(WorldTest, ReceptionQueueLengthCountsTheCheckInSide) {
     EXPECT_EQ(GetReceptionQueueLength(), 0u);
     reception->GetSideQueue(reception->ChooseSide(-1, 2)).Push(77);
     EXPECT_EQ(GetReceptionQueueLength(), 1u);
+}
+
+TEST_F(WorldTest, AutoCollectTakesOneBuildingPerTickUntilNoneIsLeft) {
+    CFactsBuilding* a = Add(0, 7, 1, 1);
+    CFactsBuilding* closed = Add(0, 7, 2, 1);
+    CFactsBuilding* b = Add(0, 7, 3, 1);
+    a->coins = closed->coins = b->coins = true;
+    closed->open = false;
+    EXPECT_EQ(CountBuildingsWithCoinsReady(), 2u);
+    AddMoney(-static_cast<int32_t>(GetMoney()));  // below the money cap, which would end the run
+    RequestAutoCollect();
+    UpdateWorld(0.01f);
+    EXPECT_EQ(a->collected + b->collected, 1);
+    UpdateWorld(0.01f);  // the next tick is 0.05 s away
+    EXPECT_EQ(a->collected + b->collected, 1);
+    UpdateWorld(0.05f);
+    EXPECT_EQ(a->collected + b->collected, 2);
+    EXPECT_TRUE(IsAutoCollectRunning());
+    UpdateWorld(0.05f);
+    EXPECT_FALSE(IsAutoCollectRunning());  // nothing left
+    EXPECT_EQ(closed->collected, 0);
 }
