@@ -27,7 +27,6 @@
 namespace {
 constexpr uint32_t kMaxSelectableFloor = 10;
 constexpr int32_t kReceptionType = 3;
-constexpr uint32_t kNoReceptionQueue = 10;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kAutoCollectAllFloorsTick = 0.0001f;
 constexpr float kAutoCollectTick = 0.05f;
@@ -113,21 +112,9 @@ CBuildingRef OwnedBuilding(CMapObject* o) {
     return GetBuildingFacts(o);
 }
 
-bool IsFreeRoom(CMapObject* o) {
-    CBuildingRef b = OwnedBuilding(o);
-    return b && b->IsGuestRoom() && b->IsConstructed() && b->IsUpgradeDone() && b->IsOpen() && !b->IsOccupied();
-}
-
 bool IsPending(CBuildingRef b) { return !b->IsConstructed() || !b->IsUpgradeDone(); }
 uint32_t SecondsLeft(CBuildingRef b) {
     return !b->IsConstructed() ? b->GetBuildSecondsLeft() : b->GetUpgradeSecondsLeft();
-}
-
-bool HasPathFrom(CMapObject* building, int32_t x, int32_t y) {
-    SFloor* floor = building->GetFloor() < gWorld.floors.size() ? gWorld.floors[building->GetFloor()].get() : nullptr;
-    if (floor == nullptr) return false;
-    std::vector<SPathCell> path;
-    return floor->grid.FindPath(x, y, building->GetCellX(), building->GetCellY(), &path, true);
 }
 
 bool CoinsReady(CMapObject* o) {
@@ -143,36 +130,6 @@ void FormatWithNumber(char* out, size_t size, const char* pattern, int32_t value
     std::snprintf(out, size, "%s", text.c_str());
 }
 
-enum class EScan { kGoOn, kFull, kStop };
-constexpr uint32_t kCandidateLimit = 200;
-
-EScan CollectVisitCandidates(MapObjectList& list, CMapObject* npc, bool hasBudget, CMapObject** out, int32_t* queues,
-                             uint32_t capacity, uint32_t* count) {
-    std::vector<int32_t> localQueues;
-    for (CMapObject* o : list) {
-        if (!CanGuestVisit(o, npc, hasBudget)) continue;
-        CBuildingRef b = GetBuildingFacts(o);
-        const int32_t type = b->GetType();
-        const int32_t queue = b->CountQueuedVisitors();
-        bool known = false;
-        for (uint32_t i = 0; i < *count; ++i) {
-            if (GetBuildingType(out[i]) != type) continue;
-            known = true;
-            const int32_t other = GetBuildingFacts(out[i])->CountQueuedVisitors();
-            if (queue < other || (queue == 0 && other == 0 && rand() % 3 == 0)) {
-                out[i] = o;
-                if (queues) queues[i] = queue;
-            }
-            break;
-        }
-        if (known) continue;
-        out[*count] = o;
-        if (queues) queues[*count] = queue;
-        ++*count;
-        if (*count >= capacity || *count >= kCandidateLimit) return EScan::kFull;
-    }
-    return IsNearFloorSearchOn() && *count > 0 ? EScan::kStop : EScan::kGoOn;
-}
 }  // namespace
 
 const SFloorExpansionRow kFloorExpansionTable[kFloorLevelCount] = {
@@ -550,95 +507,6 @@ bool IsTouchOnGameStudio(float sx, float sy) {
     TouchTile(sx, sy, &tx, &ty, &w);
     if (tx == -2 && (ty == 6 || ty == 7)) return true;
     return studio->HitTestOverlay(w.x, w.y);
-}
-
-uint32_t CountFreeRooms() {
-    uint32_t n = 0;
-    for (auto& f : gWorld.floors)
-        for (CMapObject* o : f->objects)
-            if (IsFreeRoom(o)) ++n;
-    return n;
-}
-
-uint32_t GetReceptionQueueLength() {
-    auto* reception = dynamic_cast<CBaseBuildingObject*>(FindReception());
-    if (reception == nullptr) return kNoReceptionQueue;
-    // Check-in guests queue one cell in front of the desk (lower y).
-    const int32_t side = reception->ChooseSide(reception->GetCellX(), reception->GetCellY() - 1);
-    return reception->GetSideQueue(side).Count();
-}
-
-CMapObject* FindBestFreeRoom(int32_t x, int32_t y) {
-    CMapObject* best = nullptr;
-    int32_t bestValue = 0;
-    for (auto& f : gWorld.floors) {
-        for (CMapObject* o : f->objects) {
-            if (!IsFreeRoom(o) || GetBuildingFacts(o)->IsClosedLong()) continue;
-            const int32_t value = GetBuildingFacts(o)->GetVisitValue();
-            if (best != nullptr && value <= bestValue) continue;
-            if (!HasPathFrom(o, x, y)) continue;
-            best = o;
-            bestValue = value;
-        }
-    }
-    return best;
-}
-
-bool CanGuestVisit(CMapObject* building, CMapObject* npc, bool hasBudget) {
-    if (building == nullptr || building->IsRemoved()) return false;
-    CBuildingRef b = GetBuildingFacts(building);
-    if (!b || b->GetType() == kReceptionType || b->IsGuestRoom() || !b->IsVisitable()) return false;
-    if (!b->IsOpen() || !IsBuildingWorking(building) || !b->AcceptsVisitor(npc)) return false;
-    return hasBudget || b->IsFreeToVisit();
-}
-
-uint32_t FindVisitCandidates(CMapObject* npc, bool hasBudget, CMapObject** out, int32_t* queueCounts,
-                             uint32_t capacity) {
-    if (npc == nullptr || out == nullptr || capacity == 0) return 0;
-    uint32_t count = 0;
-    const int32_t home = npc->GetFloor();
-    const int32_t floors = static_cast<int32_t>(gWorld.floors.size());
-    if (home >= floors) return 0;
-    if (CollectVisitCandidates(gWorld.floors[home]->objects, npc, hasBudget, out, queueCounts, capacity, &count) !=
-        EScan::kGoOn)
-        return count;
-    for (int32_t step = 1; home + step < floors || home - step >= 0; ++step) {
-        for (const int32_t f : {home + step, home - step}) {
-            if (f < 0 || f >= floors) continue;
-            if (CollectVisitCandidates(gWorld.floors[f]->objects, npc, hasBudget, out, queueCounts, capacity, &count) !=
-                EScan::kGoOn)
-                return count;
-        }
-    }
-    return count;
-}
-
-CMapObject* FindAlternativeBuilding(int32_t type, int32_t x, int32_t y, int32_t range, CMapObject* busy) {
-    if (busy == nullptr) return nullptr;
-    SFloor* floor = GetFloor(busy->GetFloor());
-    if (floor == nullptr) return nullptr;
-    for (CMapObject* o : floor->objects) {
-        if (o == busy || o->IsRemoved()) continue;
-        CBuildingRef b = GetBuildingFacts(o);
-        if (!b || b->GetType() != type) continue;
-        if (std::abs(o->GetCellX() - x) > range || std::abs(o->GetCellY() - y) > range) continue;
-        if (b->CountQueuedVisitors() != 0 || !b->IsOpen() || !IsBuildingWorking(o)) continue;
-        if (HasPathFrom(o, x, y)) return o;
-    }
-    return nullptr;
-}
-
-int32_t GetNeighbourAppealBonus(uint32_t floor, int32_t x, int32_t y, CMapObject* self) {
-    int32_t sum = 0;
-    for (CMapObject* o : GetFloorObjects(floor)) {
-        if (o == self || o->IsRemoved()) continue;
-        CBuildingRef b = GetBuildingFacts(o);
-        if (!b || !b->IsAppealDecoration()) continue;
-        const int32_t dx = std::abs(o->GetCellX() - x), dy = std::abs(o->GetCellY() - y);
-        if (dx > 1 || dy > 1 || (dx == 0 && dy == 0)) continue;
-        sum += (dx == 1 && dy == 1) ? b->GetAppeal() >> 1 : b->GetAppeal();
-    }
-    return sum;
 }
 
 void ShowNeighbourBonusTexts(uint32_t floor, int32_t x, int32_t y, int32_t appeal, bool gained) {

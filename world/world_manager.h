@@ -114,17 +114,6 @@ CMapObject* PickObjectAt(bool buildingsOnly, float screenX, float screenY);
 bool IsTouchOnItemShop(float screenX, float screenY);
 bool IsTouchOnTourAgency(float screenX, float screenY);
 bool IsTouchOnGameStudio(float screenX, float screenY);
-uint32_t CountFreeRooms();
-// Guests waiting at the reception's check-in side; 10 without a reception.
-uint32_t GetReceptionQueueLength();
-CMapObject* FindBestFreeRoom(int32_t x, int32_t y);
-bool CanGuestVisit(CMapObject* building, CMapObject* npc, bool hasBudget);
-// Visit candidates for a guest, one building per type, searched from the guest's floor
-// outwards (up first). queueCounts, when given, receives each candidate's queue length.
-uint32_t FindVisitCandidates(CMapObject* npc, bool hasBudget, CMapObject** out, int32_t* queueCounts,
-                             uint32_t capacity);
-CMapObject* FindAlternativeBuilding(int32_t type, int32_t x, int32_t y, int32_t range, CMapObject* busy);
-int32_t GetNeighbourAppealBonus(uint32_t floor, int32_t x, int32_t y, CMapObject* self);
 void ShowNeighbourBonusTexts(uint32_t floor, int32_t x, int32_t y, int32_t appeal, bool gained);
 int32_t GetTotalAppeal();
 void RefreshBuildingLabels();

@@ -290,5 +290,4 @@ TEST_F(WorldTest, BuildingsOnTheBuildingBaseAnswerTheWorldsQuestions) {
         GetFloor(0)->grid.SetCell(c.x, c.y, kCellBlocked);
     RefreshFloorReachability(0);
     EXPECT_FALSE(IsBuildingOpen(shop));
-    EXPECT_FALSE(CanGuestVisit(shop, nullptr, true));
 }

@@ -49,112 +49,7 @@ CFactsBuilding* Add(uint32_t floor, int32_t type, int32_t x, int32_t y) {
     return b;
 }
 
-CTestObject* AddGuest(uint32_t floor) {
-    auto* g = new CTestObject(kMapObjectNPC);
-    g->SetGridPosition(0, 2);
-    EXPECT_TRUE(AddObjectToFloor(floor, g));
-    return g;
-}
 }  // namespace
-
-TEST_F(WorldTest, ALaterShopOfTheSameTypeReplacesTheCandidateOneTimeInThree) {
-    CFactsBuilding* first = Add(0, 7, 1, 1);
-    CFactsBuilding* second = Add(0, 7, 3, 3);
-    CTestObject* guest = AddGuest(0);
-    CMapObject* out[4];
-    int32_t queues[4];
-    srand(11);
-    int replaced = 0;
-    const int trials = 3000;
-    for (int i = 0; i < trials; ++i) {
-        ASSERT_EQ(FindVisitCandidates(guest, true, out, queues, 4), 1u);
-        if (out[0] == second) ++replaced;
-    }
-    EXPECT_NEAR(static_cast<double>(replaced) / trials, 1.0 / 3, 0.03);
-    first->queue = 2;
-    second->queue = 1;  // a strictly shorter queue always wins
-    ASSERT_EQ(FindVisitCandidates(guest, true, out, queues, 4), 1u);
-    EXPECT_EQ(out[0], second);
-    EXPECT_EQ(queues[0], 1);
-}
-
-TEST_F(WorldTest, VisitCandidatesAreSearchedOutwardsFromTheGuestsFloor) {
-    SelectFloor(3, true);
-    Add(0, 10, 1, 1);
-    Add(2, 11, 1, 1);
-    Add(3, 12, 1, 1);
-    Add(1, 13, 1, 1);
-    CTestObject* guest = AddGuest(1);
-    CMapObject* out[8];
-    ASSERT_EQ(FindVisitCandidates(guest, true, out, nullptr, 8), 4u);
-    const int32_t order[] = {13, 11, 10, 12};  // own floor, up, down, further up
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(GetBuildingType(out[i]), order[i]) << i;
-    EXPECT_EQ(FindVisitCandidates(guest, true, out, nullptr, 2), 2u);  // full stops the search
-    SetNearFloorSearch(true);
-    EXPECT_EQ(FindVisitCandidates(guest, true, out, nullptr, 8), 1u);
-}
-
-TEST_F(WorldTest, GuestsVisitOnlyWorkingOpenShopsTheyCanPay) {
-    CTestObject* guest = AddGuest(0);
-    struct Case {
-        void (*setup)(CFactsBuilding*);
-        bool hasBudget, visits;
-    };
-    const Case cases[] = {
-        {[](CFactsBuilding*) {}, true, true},
-        {[](CFactsBuilding*) {}, false, false},
-        {[](CFactsBuilding* b) { b->open = false; }, true, false},
-        {[](CFactsBuilding* b) { b->buildLeft = 10; }, true, false},
-        {[](CFactsBuilding* b) { b->upgradeLeft = 10; }, true, false},
-        {[](CFactsBuilding* b) { b->closedLong = true; }, true, false},
-        {[](CFactsBuilding* b) { b->room = true; }, true, false},
-        {[](CFactsBuilding* b) { b->visitable = false; }, true, false},
-        {[](CFactsBuilding* b) { b->type = 3; }, true, false},
-        {[](CFactsBuilding* b) { b->SetRemoved(true); }, true, false},
-    };
-    for (const Case& c : cases) {
-        CFactsBuilding shop(7);
-        c.setup(&shop);
-        EXPECT_EQ(CanGuestVisit(&shop, guest, c.hasBudget), c.visits) << &c - cases;
-    }
-}
-
-TEST_F(WorldTest, BestFreeRoomHasTheHighestValueAndAPath) {
-    GetFloor(0)->level = 10;  // 10 x 10
-    CFactsBuilding* low = Add(0, 0, 2, 2);
-    CFactsBuilding* tieFirst = Add(0, 0, 4, 2);
-    CFactsBuilding* tieSecond = Add(0, 0, 6, 2);
-    CFactsBuilding* walled = Add(0, 0, 8, 8);
-    CFactsBuilding* taken = Add(0, 0, 2, 6);
-    for (CFactsBuilding* r : {low, tieFirst, tieSecond, walled, taken}) r->room = true;
-    low->value = 1;
-    tieFirst->value = tieSecond->value = 5;
-    walled->value = 9;
-    taken->value = 20;
-    taken->occupied = true;
-    for (const SPathCell& c : std::initializer_list<SPathCell>{{7, 8}, {9, 8}, {8, 7}, {8, 9}})
-        GetFloor(0)->grid.SetCell(c.x, c.y, kCellBlocked);
-    EXPECT_EQ(FindBestFreeRoom(0, 2), tieFirst);
-    EXPECT_EQ(CountFreeRooms(), 4u);
-    tieFirst->closedLong = true;  // counted as free, never chosen
-    EXPECT_EQ(CountFreeRooms(), 4u);
-    EXPECT_EQ(FindBestFreeRoom(0, 2), tieSecond);
-}
-
-TEST_F(WorldTest, NeighbourAppealIsHalvedOnDiagonals) {
-    CFactsBuilding* shop = Add(0, 7, 3, 3);
-    struct Deco {
-        int32_t x, y, appeal;
-    };
-    const Deco decos[] = {{2, 3, 10}, {4, 4, 7}, {3, 5, 100}};  // side, diagonal, too far
-    for (const Deco& d : decos) {
-        CFactsBuilding* b = Add(0, 20, d.x, d.y);
-        b->decoration = true;
-        b->appeal = d.appeal;
-    }
-    EXPECT_EQ(GetNeighbourAppealBonus(0, 3, 3, shop), 10 + 3);
-    EXPECT_EQ(GetNeighbourAppealBonus(0, 2, 3, nullptr), 0 + 0);  // a decoration's own cell is left out
-}
 
 TEST_F(WorldTest, PendingBuildingsAndFreeBuilders) {
     CFactsBuilding* building = Add(0, 7, 1, 1);
@@ -172,18 +67,6 @@ TEST_F(WorldTest, PendingBuildingsAndFreeBuilders) {
     EXPECT_EQ(times[0], 300u);
     EXPECT_EQ(types[1], 8);
     EXPECT_EQ(ListPendingBuildings(times, types, 1), 1u);
-}
-
-TEST_F(WorldTest, ReceptionQueueLengthCountsTheCheckInSide) {
-    EXPECT_EQ(GetReceptionQueueLength(), 10u);  // no reception
-    auto* reception = new CReception();
-    reception->LoadGraphics();
-    reception->SetGridPosition(-1, 3);
-    reception->SetSavable(true);
-    ASSERT_TRUE(AddObjectToFloor(0, reception));
-    EXPECT_EQ(GetReceptionQueueLength(), 0u);
-    reception->GetSideQueue(reception->ChooseSide(-1, 2)).Push(77);
-    EXPECT_EQ(GetReceptionQueueLength(), 1u);
 }
 
 TEST_F(WorldTest, AutoCollectTakesOneBuildingPerTickUntilNoneIsLeft) {
