@@ -22,11 +22,12 @@
 #include "world/guest_spawner.h"
 #include "world/map_object.h"
 #include "world/map_view.h"
+#include "world/npc_object.h"
 #include "world/world_texts.h"
 
 namespace {
 constexpr uint32_t kMaxSelectableFloor = 10;
-constexpr int32_t kReceptionType = 3;
+constexpr int32_t kReceptionBuildingType = 3;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kAutoCollectAllFloorsTick = 0.0001f;
 constexpr float kAutoCollectTick = 0.05f;
@@ -406,7 +407,7 @@ CMapObject* FindBuildingByType(int32_t type) {
     return nullptr;
 }
 
-CMapObject* FindReception() { return FindBuildingByType(kReceptionType); }
+CMapObject* FindReception() { return FindBuildingByType(kReceptionBuildingType); }
 
 CMapObject* FindNPCAt(uint32_t floor, int32_t x, int32_t y) {
     SFloor* f = GetFloor(floor);
@@ -424,15 +425,18 @@ bool IsObjectIndexed(CMapObject* object) {
     if (object == nullptr) return false;
     if (IsGuest(object)) return IsNPCRegistered(object);
     if (!IsBuilding(object)) return false;
-    if (GetBuildingType(object) == kReceptionType) return true;
+    if (GetBuildingType(object) == kReceptionBuildingType) return true;
     auto it = gWorld.buildingIndex.find(IndexKey(object->GetFloor(), object->GetCellX(), object->GetCellY()));
     return it != gWorld.buildingIndex.end() && it->second == object;
 }
 
 uint32_t CountGuests() {
     uint32_t n = 0;
-    for (CMapObject* g : gWorld.guests)
-        if (!g->IsRemoved()) ++n;
+    for (CMapObject* g : gWorld.guests) {
+        if (g->IsRemoved()) continue;
+        const CNPCObject* npc = AsGuest(g);
+        if (npc == nullptr || !npc->IsFollower()) ++n;  // a companion is counted with its leader
+    }
     return n;
 }
 
@@ -460,9 +464,14 @@ CMapObject* PickObjectAt(bool buildingsOnly, float screenX, float screenY) {
             bestDepth = depth;
         }
     }
+    // A companion stands for its leader.
+    if (const CNPCObject* npc = AsGuest(best); npc != nullptr && npc->IsFollower()) {
+        if (CMapObject* leader = CMapObject::FindById(npc->GetLeaderId()); leader != nullptr && !leader->IsRemoved())
+            best = leader;
+    }
     if (gWorld.floorOnScreen > 0) {
         for (CMapObject* o : gWorld.structures) {
-            if (GetBuildingType(o) != kReceptionType) continue;
+            if (GetBuildingType(o) != kReceptionBuildingType) continue;
             if (o->HitTestOverlay(w.x, w.y)) return o;
             if (o->HitTest(tx, ty, w.x, w.y) && (best == nullptr || o->GetDepth(0) > bestDepth)) {
                 best = o;
@@ -530,7 +539,7 @@ int32_t GetTotalAppeal() {
     for (auto& f : gWorld.floors)
         for (CMapObject* o : f->objects) {
             CBuildingRef b = OwnedBuilding(o);
-            if (b && b->IsOpen() && b->GetType() != kReceptionType) sum += b->GetAppeal();
+            if (b && b->IsOpen() && b->GetType() != kReceptionBuildingType) sum += b->GetAppeal();
         }
     return sum;
 }
@@ -539,7 +548,7 @@ void RefreshBuildingLabels() {
     for (auto& f : gWorld.floors)
         for (CMapObject* o : f->objects) {
             CBuildingRef b = OwnedBuilding(o);
-            if (b && b->GetType() != kReceptionType) b->UpdateLabel();
+            if (b && b->GetType() != kReceptionBuildingType) b->UpdateLabel();
         }
 }
 
