@@ -375,7 +375,7 @@ TEST_F(SaveTest, UploadsAndTipsFollowTheirClocks) {
     };
     // The last upload was at 100000 - 900 (new game); the clock then goes back.
     const Step steps[] = {
-        {100000, 0, 1}, {100899, 0, 1}, {100900, 1, 2}, {101000, 1, 2}, {50000, 1, 3}, {102699, 1, 3}, {102700, 2, 3},
+        {100000, 0, 1}, {100899, 0, 1}, {100900, 1, 2}, {101000, 1, 2}, {50000, 1, 3}, {102699, 1, 4}, {102700, 2, 4},
     };
     NewGame();
     for (const Step& s : steps) {
