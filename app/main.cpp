@@ -1,7 +1,10 @@
 // The game binary. Until the window shell runs the game, frames are driven here
 // without a window, which the harness options already control.
+#include <stdlib.h>
+
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,10 +13,67 @@
 #include "engine/game_core.h"
 #include "engine/launch_options.h"
 #include "engine/random.h"
+#include "gamedata/player_profile.h"
+#include "gamedata/save_file.h"
+#include "ui/window_stack.h"
+#include "world/map_object.h"
+#include "world/world_manager.h"
 
 namespace {
 volatile std::sig_atomic_t gQuit = 0;
 void OnSignal(int) { gQuit = 1; }
+
+// --simulate SAVE: the save becomes the player's own hotel, the game scene runs the frames,
+// and one line sums up the end state. The hash is the digest of everything a save would
+// hold, so two runs with the same arguments print the same line.
+int RunSimulation(const SLaunchOptions& options) {
+    uint32_t length = 0;
+    uint8_t* bytes = ReadFile(options.simulateSave.c_str(), &length);
+    if (bytes == nullptr) {
+        std::fprintf(stderr, "lumbrevale: cannot read %s\n", options.simulateSave.c_str());
+        return 1;
+    }
+    InitGame();
+    const bool loaded = LoadSaveImage(bytes, length);
+    delete[] bytes;
+    if (!loaded) {
+        std::fprintf(stderr, "lumbrevale: %s is not a save this game can load\n", options.simulateSave.c_str());
+        ReleaseGame();
+        return 1;
+    }
+    CloseAllWindows();
+    EnterMainGame();
+    const uint64_t stepMs = options.fixedDt ? static_cast<uint64_t>(*options.fixedDt * 1000.0 + 0.5) : 0;
+    const int64_t frames = options.frames ? *options.frames : 0;
+    for (int64_t frame = 0; frame < frames && !gQuit; ++frame) {
+        UpdateFrame();
+        if (options.fixedDt) AdvanceFakeClock(stepMs);
+    }
+    uint32_t buildings = 0;
+    for (const auto& floor : GetFloors()) {
+        for (CMapObject* o : floor->objects) {
+            if (o->GetKind() == kMapObjectBuilding && !o->IsRemoved() && o->IsSavable()) ++buildings;
+        }
+    }
+    uint8_t digest[32] = {};
+    char hash[65] = "none";
+    if (ComputeSaveDigest(digest)) {
+        for (int i = 0; i < 32; ++i) std::snprintf(hash + 2 * i, 3, "%02x", digest[i]);
+    }
+    std::printf("frames=%lld money=%u diamonds=%u guests=%u buildings=%u hash=%s\n", static_cast<long long>(frames),
+                GetMoney(), GetDiamonds(), CountGuests(), buildings, hash);
+    std::fflush(stdout);
+    ReleaseGame();
+    return 0;
+}
+
+// A simulation without --data-dir gets a Documents folder of its own, so that its autosaves
+// never replace the player's save.
+std::string MakeScratchDirectory() {
+    char pattern[] = "/tmp/lumbrevale-simulate-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made ? made : "";
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,7 +84,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumbrevale: %s\n%s", error.c_str(), GetLaunchOptionsUsage());
         return 2;
     }
-    SetDocumentsDirectoryOverride(options.dataDir);
+    std::string scratch;
+    if (!options.simulateSave.empty() && options.dataDir.empty()) {
+        scratch = MakeScratchDirectory();
+        if (scratch.empty()) {
+            std::fprintf(stderr, "lumbrevale: no scratch folder for the simulation\n");
+            return 1;
+        }
+    }
+    SetDocumentsDirectoryOverride(scratch.empty() ? options.dataDir : scratch);
     if (options.seed) SetFixedRandomSeed(*options.seed);
     if (options.fixedDt || options.clock) {
         const uint64_t start = options.clock ? *options.clock * 1000u : GetTimeMilliseconds();
@@ -32,6 +100,12 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
+
+    if (!options.simulateSave.empty()) {
+        const int result = RunSimulation(options);
+        if (!scratch.empty()) std::filesystem::remove_all(scratch);
+        return result;
+    }
 
     InitGame();
     const uint64_t stepMs = options.fixedDt ? static_cast<uint64_t>(*options.fixedDt * 1000.0 + 0.5) : 0;

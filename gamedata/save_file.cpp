@@ -248,6 +248,14 @@ bool BuildSaveImage(std::vector<uint8_t>* stored) {
     return true;
 }
 
+bool ComputeSaveDigest(uint8_t digest[32]) {
+    std::vector<uint8_t> stored;
+    if (!BuildSaveImage(&stored)) return false;
+    MaskWords(stored.data(), stored.size(), GetU32(stored.data() + kKeyAt));
+    std::memcpy(digest, stored.data() + kDigestAt, kSha256DigestBytes);
+    return true;
+}
+
 bool SaveGame(bool forced) {
     std::vector<uint8_t> stored;
     if (!WriteSave(&stored)) return false;

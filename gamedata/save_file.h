@@ -56,6 +56,9 @@ void SetSaveServerHooks(const SSaveServerHooks& hooks);
 // Builds the stored bytes of the current game (what SaveGame writes); false when a section
 // refuses or the payload would pass the limit.
 bool BuildSaveImage(std::vector<uint8_t>* stored);
+// SHA-256 of the payload the current game would save (no mask key, no compression): one
+// value for the whole saved state. False when the game cannot be saved.
+bool ComputeSaveDigest(uint8_t digest[32]);
 // Writes "save.dat" (through a temporary file, so the old file survives any failure) and
 // starts the uploads and polls that are due. Refused during a visit.
 bool SaveGame(bool forced);
