@@ -1,13 +1,13 @@
-// The game binary. Until the window shell runs the game, frames are driven here
-// without a window, which the harness options already control.
+// The game binary: options, then the window shell (or, with --simulate, a headless run of
+// a saved hotel).
 #include <stdlib.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/game_core.h"
@@ -20,9 +20,11 @@
 #include "world/world_manager.h"
 
 namespace {
-volatile std::sig_atomic_t gQuit = 0;
-void OnSignal(int) { gQuit = 1; }
 
+// Without --fixed-dt and --clock a simulation still repeats exactly: 60 frames a second
+// from a fixed wall-clock second.
+constexpr double kSimulationStepSeconds = 1.0 / 60.0;
+constexpr uint64_t kSimulationStartSeconds = 1767225600;
 // --simulate SAVE: the save becomes the player's own hotel, the game scene runs the frames,
 // and one line sums up the end state. The hash is the digest of everything a save would
 // hold, so two runs with the same arguments print the same line.
@@ -43,11 +45,12 @@ int RunSimulation(const SLaunchOptions& options) {
     }
     CloseAllWindows();
     EnterMainGame();
-    const uint64_t stepMs = options.fixedDt ? static_cast<uint64_t>(*options.fixedDt * 1000.0 + 0.5) : 0;
+    const double dt = options.fixedDt ? *options.fixedDt : kSimulationStepSeconds;
+    const uint64_t stepMs = static_cast<uint64_t>(dt * 1000.0 + 0.5);
     const int64_t frames = options.frames ? *options.frames : 0;
-    for (int64_t frame = 0; frame < frames && !gQuit; ++frame) {
+    for (int64_t frame = 0; frame < frames; ++frame) {
         UpdateFrame();
-        if (options.fixedDt) AdvanceFakeClock(stepMs);
+        AdvanceFakeClock(stepMs);
     }
     uint32_t buildings = 0;
     for (const auto& floor : GetFloors()) {
@@ -84,35 +87,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumbrevale: %s\n%s", error.c_str(), GetLaunchOptionsUsage());
         return 2;
     }
-    std::string scratch;
-    if (!options.simulateSave.empty() && options.dataDir.empty()) {
-        scratch = MakeScratchDirectory();
-        if (scratch.empty()) {
+    if (!options.simulateSave.empty()) {
+        const std::string scratch = options.dataDir.empty() ? MakeScratchDirectory() : "";
+        if (options.dataDir.empty() && scratch.empty()) {
             std::fprintf(stderr, "lumbrevale: no scratch folder for the simulation\n");
             return 1;
         }
-    }
-    SetDocumentsDirectoryOverride(scratch.empty() ? options.dataDir : scratch);
-    if (options.seed) SetFixedRandomSeed(*options.seed);
-    if (options.fixedDt || options.clock) {
-        const uint64_t start = options.clock ? *options.clock * 1000u : GetTimeMilliseconds();
-        UseFakeClock(start);
-    }
-    std::signal(SIGTERM, OnSignal);
-    std::signal(SIGINT, OnSignal);
-
-    if (!options.simulateSave.empty()) {
+        SetDocumentsDirectoryOverride(scratch.empty() ? options.dataDir : scratch);
+        if (options.seed) SetFixedRandomSeed(*options.seed);
+        UseFakeClock((options.clock ? *options.clock : kSimulationStartSeconds) * 1000u);
         const int result = RunSimulation(options);
         if (!scratch.empty()) std::filesystem::remove_all(scratch);
         return result;
     }
-
-    InitGame();
-    const uint64_t stepMs = options.fixedDt ? static_cast<uint64_t>(*options.fixedDt * 1000.0 + 0.5) : 0;
-    for (int64_t frame = 0; !gQuit && (!options.frames || frame < *options.frames); ++frame) {
-        UpdateFrame();
-        if (options.fixedDt) AdvanceFakeClock(stepMs);
-    }
-    ReleaseGame();
-    return 0;
+    return RunShell(options);
 }

@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/screenshot.h"
 #include "engine/subsystems.h"
+#include "engine/text_field.h"
 #include "engine/touch_dispatch.h"
 #include "gamedata/building_levels.h"
 #include "gamedata/player_profile.h"
@@ -19,12 +20,15 @@
 #include "render/sprite_textures.h"
 #include "sound/sound_manager.h"
 #include "text/glyph_cache.h"
+#include "text/text_field_overlay.h"
 #include "text/word_filter.h"
 #include "ui/ui_image.h"
 #include "ui/window_stack.h"
 #include "windows/loading_overlay.h"
 #include "windows/main_window.h"
 #include "windows/title_screen.h"
+#include "world/building_world.h"
+#include "world/hotel_building_world.h"
 #include "world/npc_parts.h"
 #include "world/world_manager.h"
 
@@ -83,6 +87,8 @@ void ReleaseGame() {
     if (IsNowLoadingShown()) HideNowLoading();
     UncacheSoundEffects();
     ExitGameScene();
+    HideTextField();
+    ReleaseTextFieldOverlay();
     ShutdownSubsystems();
 }
 
@@ -134,6 +140,7 @@ void UpdateFrame() {
 int EnterGameScene() {
     BuildBuildingLevelIndex();
     ResetWorld();
+    SetBuildingWorld(GetHotelBuildingWorld());
     BuildNPCPartTables();
     LoadWordList(kWordListResource);
     delete gCore.tapMarker;
@@ -154,6 +161,7 @@ void ExitGameScene() {
     FreeNPCPartTables();
     CloseAllWindows();
     ClearWorld();
+    SetBuildingWorld(nullptr);
     ClearBuildingLevelIndex();
     gCore.autosaveTimer = kAutosaveSeconds;
 }
@@ -221,6 +229,7 @@ void UpdateGameScene(float dt) {
 
 void DrawGameScene() {
     DrawWindows();
+    DrawTextFieldOverlay();
     if (gCore.tapMarkerAlpha > 0.0f && gCore.tapMarker) gCore.tapMarker->Draw(0.0f, 0.0f);
 }
 

@@ -20,7 +20,8 @@ static_assert(sizeof(SBuildingDef) == 24, "SBuildingDef is six i32");
 
 // The row of the type, or nullptr for type >= kBuildingTypeCount.
 const SBuildingDef* GetBuildingDef(uint32_t type);
-// Text id of the building's name (looked up in the localisation table by the caller).
+// Text id of the building's name, and the name in the current language.
 int32_t GetBuildingNameTextId(uint32_t type);
+const char* GetBuildingName(uint32_t type);
 // Sprite id of the building's icon; 0 for an unknown type.
 int32_t GetBuildingIconId(uint32_t type);

@@ -1,6 +1,192 @@
-// Placeholder until this module is built: every call succeeds and does nothing.
 #include "text/glyph_cache.h"
 
-int InitGlyphCache() { return 1; }
-void ShutdownGlyphCache() {}
-void RecycleReleasedGlyphs() {}
+#include <list>
+#include <map>
+#include <vector>
+
+#include "engine/utf8.h"
+#include "render/texture.h"
+#include "text/fonts.h"
+
+namespace {
+
+constexpr uint32_t kCellCount = kGlyphCellsPerSide * kGlyphCellsPerSide;
+constexpr uint16_t kLineFeed = 10;
+
+struct SAtlas {
+    STexture* texture = nullptr;
+    SGlyphCell cells[kCellCount];
+    std::list<SGlyphCell*> freeCells;
+    std::list<SGlyphCell*> usedCells;
+    // Where each used cell sits in usedCells, so recycling takes it out directly.
+    std::list<SGlyphCell*>::iterator usedAt[kCellCount];
+};
+
+SAtlas gAtlases[kGlyphAtlasCount];
+std::map<uint32_t, SGlyph> gLive;
+std::map<uint32_t, SGlyph> gReleased;
+int gRenderCount = 0;
+std::vector<uint8_t> gCellBuffer;
+
+uint32_t KeyOf(uint32_t id, uint16_t unit) { return id << 16 | unit; }
+
+size_t CellIndex(const SAtlas& atlas, const SGlyphCell* cell) { return static_cast<size_t>(cell - atlas.cells); }
+
+void ResetAtlas(int index) {
+    SAtlas& atlas = gAtlases[index];
+    atlas.freeCells.clear();
+    atlas.usedCells.clear();
+    const uint32_t size = kGlyphCellSizes[index];
+    for (uint32_t row = 0; row < kGlyphCellsPerSide; ++row) {
+        for (uint32_t column = 0; column < kGlyphCellsPerSide; ++column) {
+            SGlyphCell& cell = atlas.cells[row * kGlyphCellsPerSide + column];
+            cell.atlas = index;
+            cell.x = static_cast<uint16_t>(column * size);
+            cell.y = static_cast<uint16_t>(row * size);
+            atlas.freeCells.push_back(&cell);
+        }
+    }
+}
+
+void FreeCell(SGlyphCell* cell) {
+    SAtlas& atlas = gAtlases[cell->atlas];
+    atlas.usedCells.erase(atlas.usedAt[CellIndex(atlas, cell)]);
+    atlas.freeCells.push_back(cell);
+}
+
+void RenderNewGlyph(uint32_t key, uint16_t unit) {
+    SGlyph glyph;
+    glyph.key = key;
+    glyph.referenceCount = 1;
+    uint32_t w = 0, h = 0;
+    MeasureCharacter(unit, &w, &h);
+    // The glyph records its size in bytes; anything larger is clipped to its cell anyway.
+    glyph.width = static_cast<uint8_t>(w > 255 ? 255 : w);
+    glyph.height = static_cast<uint8_t>(h > 255 ? 255 : h);
+    const int atlasIndex = (w <= kGlyphCellSizes[0] && h <= kGlyphCellSizes[0]) ? 0 : 1;
+    SAtlas& atlas = gAtlases[atlasIndex];
+    if (!atlas.freeCells.empty() && atlas.texture) {
+        const uint32_t size = kGlyphCellSizes[atlasIndex];
+        gCellBuffer.assign(size_t{size} * size, 0);
+        if (w > 0) RenderCharacter(unit, gCellBuffer.data(), size, size, size);
+        ++gRenderCount;
+        SGlyphCell* cell = atlas.freeCells.front();
+        atlas.freeCells.pop_front();
+        atlas.usedAt[CellIndex(atlas, cell)] = atlas.usedCells.insert(atlas.usedCells.end(), cell);
+        UpdateTextureRegion(atlas.texture, cell->x, cell->y, gCellBuffer.data(), size, size);
+        const float inverse = atlas.texture->inversePaddedWidth;
+        glyph.atlas = atlas.texture;
+        glyph.cell = cell;
+        glyph.u0 = cell->x * inverse;
+        glyph.v0 = cell->y * inverse;
+        glyph.u1 = (cell->x + glyph.width) * inverse;
+        glyph.v1 = (cell->y + glyph.height) * inverse;
+    }
+    gLive.emplace(key, glyph);
+}
+
+}  // namespace
+
+void DecodeUtf16Units(const char* text, std::vector<uint16_t>* units) {
+    units->clear();
+    if (!text) return;
+    int position = 0;
+    for (;;) {
+        uint32_t c = Utf8Decode(text, &position);
+        if (c == 0) break;
+        if (c > 0x10FFFF) c = 0xFFFD;
+        if (c > 0xFFFF) {
+            c -= 0x10000;
+            units->push_back(static_cast<uint16_t>(0xD800 + (c >> 10)));
+            units->push_back(static_cast<uint16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            units->push_back(static_cast<uint16_t>(c));
+        }
+    }
+}
+
+int InitGlyphCache() {
+    ShutdownGlyphCache();
+    for (int i = 0; i < kGlyphAtlasCount; ++i) {
+        ResetAtlas(i);
+        const uint32_t side = kGlyphCellsPerSide * kGlyphCellSizes[i];
+        gAtlases[i].texture = CreateBlankAlphaTexture(side, side);
+    }
+    gRenderCount = 0;
+    return 1;
+}
+
+void ShutdownGlyphCache() {
+    gLive.clear();
+    gReleased.clear();
+    for (SAtlas& atlas : gAtlases) {
+        atlas.freeCells.clear();
+        atlas.usedCells.clear();
+        if (atlas.texture) DeleteTexture(atlas.texture);
+        atlas.texture = nullptr;
+    }
+    gCellBuffer.clear();
+    gCellBuffer.shrink_to_fit();
+}
+
+void AcquireGlyphs(const char* text, uint32_t fontSizeId) {
+    if (!text) return;
+    const uint32_t id = NormalizeFontSizeId(fontSizeId);
+    SelectFontForSize(id);
+    std::vector<uint16_t> units;
+    DecodeUtf16Units(text, &units);
+    for (uint16_t unit : units) {
+        if (unit == kLineFeed) continue;
+        const uint32_t key = KeyOf(id, unit);
+        auto live = gLive.find(key);
+        if (live != gLive.end()) {
+            if (live->second.referenceCount < INT16_MAX) ++live->second.referenceCount;
+            continue;
+        }
+        auto released = gReleased.find(key);
+        if (released != gReleased.end()) {
+            // Moving the map node keeps the glyph's address for FindGlyph callers.
+            auto node = gReleased.extract(released);
+            node.mapped().referenceCount = 1;
+            gLive.insert(std::move(node));
+            continue;
+        }
+        RenderNewGlyph(key, unit);
+    }
+}
+
+void ReleaseGlyphs(const char* text, uint32_t fontSizeId) {
+    if (!text) return;
+    const uint32_t id = NormalizeFontSizeId(fontSizeId);
+    std::vector<uint16_t> units;
+    DecodeUtf16Units(text, &units);
+    for (uint16_t unit : units) {
+        auto live = gLive.find(KeyOf(id, unit));
+        if (live == gLive.end()) continue;
+        if (--live->second.referenceCount > 0) continue;
+        auto node = gLive.extract(live);
+        if (node.mapped().cell) gReleased.insert(std::move(node));
+    }
+}
+
+SGlyph* FindGlyph(uint16_t unit, uint32_t fontSizeId) {
+    auto live = gLive.find(KeyOf(NormalizeFontSizeId(fontSizeId), unit));
+    return live == gLive.end() ? nullptr : &live->second;
+}
+
+void RecycleReleasedGlyphs() {
+    for (auto& [key, glyph] : gReleased) FreeCell(glyph.cell);
+    gReleased.clear();
+}
+
+int GetFreeGlyphCellCount(int atlas) {
+    return atlas >= 0 && atlas < kGlyphAtlasCount ? static_cast<int>(gAtlases[atlas].freeCells.size()) : 0;
+}
+
+int GetGlyphRenderCount() { return gRenderCount; }
+
+size_t GetReleasedGlyphCount() { return gReleased.size(); }
+
+const STexture* GetGlyphAtlas(int atlas) {
+    return atlas >= 0 && atlas < kGlyphAtlasCount ? gAtlases[atlas].texture : nullptr;
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 TEST(BuildingDefs, CountsOfKindsFootprintsAndFixedPieces) {
     int facilities = 0, oneByOne = 0, oneByTwo = 0, twoByTwo = 0, fixed = 0;
     for (uint32_t t = 0; t < kBuildingTypeCount; ++t) {
@@ -26,6 +28,17 @@ TEST(BuildingDefs, LookupsAtTheEdges) {
     EXPECT_EQ(GetBuildingDef(kBuildingTypeCount), nullptr);
     EXPECT_EQ(GetBuildingNameTextId(0), 21);
     EXPECT_EQ(GetBuildingNameTextId(432), 453);
-    EXPECT_EQ(GetBuildingIconId(0), 16583);
+    EXPECT_EQ(GetBuildingIconId(0), 16385);
     EXPECT_EQ(GetBuildingIconId(433), 0);
+}
+
+TEST(BuildingDefs, IconsAreDistinctPackedSprites) {
+    std::set<int32_t> ids;
+    for (uint32_t t = 0; t < kBuildingTypeCount; ++t) {
+        const int32_t id = GetBuildingIconId(t);
+        EXPECT_GT(id, 0x4000) << t;  // packed sprite 0x4000 is a fixed picture of its own
+        EXPECT_LE(id, 0x437C) << t;
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), kBuildingTypeCount);
 }

@@ -1,0 +1,136 @@
+#include "text/glyph_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/utf8.h"
+#include "render/texture.h"
+#include "text/fonts.h"
+#include "text_fixture.h"
+
+namespace {
+
+using GlyphCacheTest = TextTest;
+
+std::string Utf8Of(uint32_t c) {
+    char bytes[5] = {};
+    Utf8Encode(bytes, c);
+    return bytes;
+}
+
+TEST(Fonts, SizesAndFamiliesByIdWrapAtFourteen) {
+    SetFontBackend(CreateNullFontBackend());
+    ASSERT_TRUE(InitFonts());
+    struct Case {
+        uint32_t id;
+        float points;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, 44, "MarkerFelt-Wide"},  {8, 24, "MarkerFelt-Wide"},  {12, 14, "MarkerFelt-Wide"}, {13, 24, "Verdana-Bold"},
+        {17, 34, "MarkerFelt-Wide"}, {18, 32, "MarkerFelt-Wide"}, {20, 28, "MarkerFelt-Wide"}, {27, 24, "Verdana-Bold"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.points, GetFontPointSize(c.id)) << c.id;
+        EXPECT_STREQ(c.name, GetFontName(c.id)) << c.id;
+    }
+    FreeFonts();
+    SetFontBackend(nullptr);
+    EXPECT_FALSE(InitFonts());  // no backend installed: no fonts, and no fallback
+}
+
+TEST_F(GlyphCacheTest, ReferencesCountEveryOccurrenceAndLineFeedsNone) {
+    AcquireGlyphs("aa", 8);
+    AcquireGlyphs("a\na", 8);
+    SGlyph* a = FindGlyph('a', 8);
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ(4, a->referenceCount);
+    EXPECT_EQ(nullptr, FindGlyph('\n', 8));
+    EXPECT_EQ(nullptr, FindGlyph('a', 9));  // another size is another glyph
+    EXPECT_EQ(12, a->width);
+    EXPECT_EQ(30, a->height);
+    EXPECT_EQ(1, GetGlyphRenderCount());
+    EXPECT_EQ(1023, GetFreeGlyphCellCount(0));
+}
+
+TEST_F(GlyphCacheTest, ReleasedGlyphIsRevivedInItsCellUntilRecycled) {
+    AcquireGlyphs("ab", 8);
+    const SGlyphCell* cell = FindGlyph('a', 8)->cell;
+    ReleaseGlyphs("ab", 8);
+    EXPECT_EQ(nullptr, FindGlyph('a', 8));
+    EXPECT_EQ(2u, GetReleasedGlyphCount());
+
+    AcquireGlyphs("a", 8);  // same frame: revived without rendering
+    ASSERT_NE(nullptr, FindGlyph('a', 8));
+    EXPECT_EQ(cell, FindGlyph('a', 8)->cell);
+    EXPECT_EQ(1, FindGlyph('a', 8)->referenceCount);
+    EXPECT_EQ(2, GetGlyphRenderCount());
+
+    RecycleReleasedGlyphs();  // only 'b' was still released
+    EXPECT_EQ(1023, GetFreeGlyphCellCount(0));
+    ReleaseGlyphs("a", 8);
+    RecycleReleasedGlyphs();
+    EXPECT_EQ(1024, GetFreeGlyphCellCount(0));
+    AcquireGlyphs("a", 8);
+    EXPECT_EQ(3, GetGlyphRenderCount());
+    ReleaseGlyphs("zz", 8);  // never acquired: ignored
+}
+
+TEST_F(GlyphCacheTest, CharactersGoToTheAtlasTheyFitWithTheirPixels) {
+    AcquireGlyphs("a", 8);   // 12 x 30: small cells
+    AcquireGlyphs("b", 0);   // 22 x 55: large cells
+    AcquireGlyphs("b", 14);  // id 14 is size 0: the same glyph
+    const SGlyph* small = FindGlyph('a', 8);
+    const SGlyph* large = FindGlyph('b', 0);
+    ASSERT_TRUE(small && large);
+    EXPECT_EQ(2, large->referenceCount);
+    EXPECT_EQ(GetGlyphAtlas(0), small->atlas);
+    EXPECT_EQ(GetGlyphAtlas(1), large->atlas);
+    EXPECT_FLOAT_EQ(12.0f / 1024, small->u1);
+    EXPECT_FLOAT_EQ(30.0f / 1024, small->v1);
+    EXPECT_FLOAT_EQ(22.0f / 2048, large->u1);
+    EXPECT_FLOAT_EQ(55.0f / 2048, large->v1);
+    // The null font draws a box inset by one pixel.
+    const STexture* atlas = GetGlyphAtlas(1);
+    const uint8_t* p = atlas->pixels;
+    EXPECT_EQ(0, p[0]);
+    EXPECT_EQ(255, p[1 * 2048 + 1]);
+    EXPECT_EQ(255, p[53 * 2048 + 20]);
+    EXPECT_EQ(0, p[54 * 2048 + 20]);
+}
+
+TEST_F(GlyphCacheTest, FullAtlasKeepsCharactersMeasuredButInvisible) {
+    std::string text;
+    for (uint32_t c = 0x100; c < 0x100 + 1024; ++c) text += Utf8Of(c);
+    AcquireGlyphs(text.c_str(), 8);
+    EXPECT_EQ(0, GetFreeGlyphCellCount(0));
+    AcquireGlyphs(Utf8Of(0x600).c_str(), 8);
+    const SGlyph* extra = FindGlyph(0x600, 8);
+    ASSERT_NE(nullptr, extra);
+    EXPECT_EQ(12, extra->width);
+    EXPECT_EQ(nullptr, extra->atlas);
+    EXPECT_EQ(nullptr, extra->cell);
+
+    ReleaseGlyphs(Utf8Of(0x100).c_str(), 8);
+    RecycleReleasedGlyphs();
+    AcquireGlyphs(Utf8Of(0x600).c_str(), 8);  // already live without a cell: stays so
+    EXPECT_EQ(nullptr, FindGlyph(0x600, 8)->cell);
+    AcquireGlyphs(Utf8Of(0x601).c_str(), 8);  // a new character gets the freed cell
+    EXPECT_NE(nullptr, FindGlyph(0x601, 8)->cell);
+
+    // A cell-less glyph is forgotten when released, not kept for reuse.
+    ReleaseGlyphs((Utf8Of(0x600) + Utf8Of(0x600)).c_str(), 8);
+    EXPECT_EQ(nullptr, FindGlyph(0x600, 8));
+    EXPECT_EQ(0u, GetReleasedGlyphCount());
+}
+
+TEST(Utf16Units, SurrogatePairsAndOutOfRangeValues) {
+    std::vector<uint16_t> units;
+    DecodeUtf16Units("a\xF0\x9F\x98\x80\xC3\xA9", &units);
+    EXPECT_EQ((std::vector<uint16_t>{'a', 0xD83D, 0xDE00, 0xE9}), units);
+    DecodeUtf16Units("\xF7\xBF\xBF\xBF", &units);  // beyond U+10FFFF
+    EXPECT_EQ((std::vector<uint16_t>{0xFFFD}), units);
+    DecodeUtf16Units(nullptr, &units);
+    EXPECT_TRUE(units.empty());
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// Bubbles above buildings: the speech bubble of a guest being served and the rising notice.
+#pragma once
+
+#include <string>
+
+#include "world/building_draw.h"
+
+class CMapObject;
+
+class CSpeechBubble {
+public:
+    CSpeechBubble();
+
+    void Setup();
+    // Shows the text only while the building is on screen on the floor shown; else clears.
+    void SetText(const CMapObject* building, const std::string& text);
+    void Clear();
+    void Draw(float x, float y) const;
+    void SetOffset(float dx, float dy) { mDx = dx, mDy = dy; }
+
+    const SNinePartImage& GetFrame() const { return mFrame; }
+    const CBuildingLabel& GetLabel() const { return mLabel; }
+
+private:
+    SNinePartImage mFrame;
+    SCropImage mIcon;
+    CBuildingLabel mLabel;
+    float mDx = 0, mDy = 0;
+};
+
+class CNoticeBubble {
+public:
+    CNoticeBubble();
+
+    // Starts the 2-second show; red for warnings.
+    void SetText(const std::string& text, bool red);
+    void Update(float dt);
+    void Draw(float x, float y) const;
+
+    float GetTimeLeft() const { return mTimeLeft; }
+    float GetRise() const { return mRise; }
+    float GetAlpha() const { return mLabel.GetAlpha(); }
+    const SNinePartImage& GetFrame() const { return mFrame; }
+    const CBuildingLabel& GetLabel() const { return mLabel; }
+
+private:
+    SNinePartImage mFrame;
+    CBuildingLabel mLabel;
+    float mTimeLeft = 0;
+    float mRise = -55;
+};

@@ -1,0 +1,100 @@
+// Sprites go through the 2D front end and the part-image widgets. Text labels draw nothing
+// yet and are measured with a fixed advance per byte until the text-label widget exists;
+// the layout arithmetic of the callers stays exact and testable either way.
+#include "world/building_draw.h"
+
+#include "render/draw2d.h"
+#include "render/renderer.h"
+#include "render/sprite_tables.h"
+#include "render/sprite_textures.h"
+#include "ui/ui_image.h"
+#include "ui/ui_part_images.h"
+
+namespace {
+constexpr float kAdvancePerByte = 11.0f;  // texels per byte of text (stand-in measurement)
+constexpr float kLineHeight = 22.0f;      // texels per line of text (stand-in measurement)
+}  // namespace
+
+uint32_t PackColour(float r, float g, float b, float a) {
+    auto c = [](float v) { return static_cast<uint32_t>(static_cast<uint8_t>(v * 255.0f)); };
+    return c(a) << 24 | c(b) << 16 | c(g) << 8 | c(r);
+}
+
+void SNinePartImage::Draw(float offsetX, float offsetY) const {
+    CUI9PartImage image;
+    image.SetImage(spriteId, uint32_t(borderLeft), uint32_t(borderRight), uint32_t(borderTop), uint32_t(borderBottom));
+    image.SetColor(r, g, b, alpha);
+    image.SetPosition(x, y);
+    image.SetSize(width, height);
+    image.Draw(offsetX, offsetY);
+}
+
+void SCropImage::Draw(float offsetX, float offsetY) const {
+    CUICropImage image;
+    image.SetCrop(spriteId, cropX, cropY, cropW, cropH);
+    image.SetAlpha(alpha);
+    image.SetPosition(x, y);
+    image.SetSize(cropW, cropH);
+    image.Draw(offsetX, offsetY);
+}
+
+void CBuildingLabel::SetText(const std::string& text) {
+    mText = text;
+    mTextW = text.empty() ? 0.0f : kAdvancePerByte * static_cast<float>(text.size());
+    mTextH = text.empty() ? 0.0f : kLineHeight;
+}
+
+void CBuildingLabel::SetColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    mColour = uint32_t(a) << 24 | uint32_t(b) << 16 | uint32_t(g) << 8 | r;
+}
+
+void CBuildingLabel::SetEffect(int32_t effect, float dx, float dy) {
+    mEffect = effect;
+    mEffectDx = dx;
+    mEffectDy = dy;
+}
+
+void CBuildingLabel::Draw(float, float) const {}
+
+SSpriteUV GetSpriteFrameUV(int32_t spriteId) {
+    SSpriteUV uv;
+    const SSpriteFrame* f = FindSpriteFrame(spriteId);
+    if (f && spriteId >= kPackedSpriteBase && f->textureIndex < kPackedImageCount) {
+        const SSpriteFrame& frame = *f;
+        const SPackedImageEntry& image = kPackedImageEntries[frame.textureIndex];
+        if (image.textureWidth != 0 && image.textureHeight != 0) {
+            uv.left = float(frame.x) / image.textureWidth;
+            uv.top = float(frame.y) / image.textureHeight;
+            uv.right = uv.left + float(frame.width) / image.textureWidth;
+            uv.bottom = uv.top + float(frame.height) / image.textureHeight;
+        }
+    }
+    return uv;
+}
+
+void DrawSpriteUV(int32_t spriteId, const SSpriteUV& uv, float x, float y, float w, float h, uint32_t colour) {
+    const SSpriteFrame* frame = GetSpriteFrame(spriteId);  // loads the texture on first use
+    if (!frame || !frame->texture) return;
+    const float rect[4] = {uv.left, uv.top, uv.right, uv.bottom};
+    DrawUvRect(rect, frame->texture, colour, kTextureModeColor, x, y, w, h);
+}
+
+void DrawSpriteFrame(int32_t spriteId, float x, float y, float w, float h, uint32_t colour) {
+    DrawFrameRect(spriteId, colour, x, y, w, h);
+}
+
+const SSpriteFrame* FindSpriteFrame(int32_t spriteId) {
+    if (spriteId >= 0 && spriteId < kAtlasFrameCount) return &gAtlasFrames[spriteId];
+    const int32_t packed = spriteId - kPackedSpriteBase;
+    if (packed >= 0 && packed < kPackedFrameCount) return &gPackedFrames[packed];
+    return nullptr;
+}
+
+bool GetSpriteFrameSize(int32_t spriteId, float* w, float* h) {
+    const SSpriteFrame* frame = FindSpriteFrame(spriteId);
+    *w = frame ? frame->width : 0.0f;
+    *h = frame ? frame->height : 0.0f;
+    return frame != nullptr;
+}
+
+bool IsShownOnScreen(const CMapObject* object) { return object != nullptr; }
