@@ -30,7 +30,7 @@ constexpr SStarterBuilding kStarterBuildings[] = {
     {5, 3, 1, true},
 };
 
-SMapSectionOps gOps;
+SMapSectionOps gOps = GameMapSectionOps();
 bool gLoadFailed = false;
 
 bool IsSavableBuilding(CMapObject* o) {

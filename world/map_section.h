@@ -29,8 +29,8 @@ constexpr int32_t kReceptionType = 3;
 constexpr int32_t kReceptionCellX = -1;
 constexpr int32_t kReceptionCellY = 3;
 
-// What the map section needs from the buildings and the guests. The game installs the real
-// operations once (InstallGameMapSectionOps); tests install their own. A missing operation
+// What the map section needs from the buildings and the guests: by default the game's own
+// (GameMapSectionOps); tests install their own. A missing operation
 // means "none": no object of that kind is made, and nothing is linked.
 struct SMapSectionOps {
     // A building of the type at the cell, graphics loaded, not filed on a floor but with its
@@ -55,6 +55,7 @@ struct SMapSectionOps {
     void (*afterLoad)(bool visit) = nullptr;
 };
 void SetMapSectionOps(const SMapSectionOps& ops);
+SMapSectionOps GameMapSectionOps();
 const SMapSectionOps& GetMapSectionOps();
 
 // A parsed map section whose objects are not yet on the map. Deleting it deletes them.

@@ -154,7 +154,7 @@ protected:
     void TearDown() override {
         ClearWorld();
         CBuildingInventory::Destroy();
-        SetMapSectionOps(SMapSectionOps{});
+        SetMapSectionOps(GameMapSectionOps());
         ResetSaveFileState();
         SetDocumentsDirectoryOverride("");
         std::filesystem::remove_all(dir);
