@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
 
     GetFloor(0)->level = kGroundLevel;
     for (int i = 0; i < 2; ++i) {
-        if (!AddFloor()) return 1;
+        if (!AddFloor()) break;
         GetFloor(GetFloorCount() - 1)->level = kUpperLevel;
     }
     int placed = 0;
@@ -87,14 +87,19 @@ int main(int argc, char** argv) {
     SetTimeCache(static_cast<uint32_t>(kBuiltAtSeconds));
 
     std::vector<uint8_t> stored;
+    int status = 0;
     if (!BuildSaveImage(&stored)) {
         std::fprintf(stderr, "lumbrevale_sample_hotel: the hotel does not save\n");
-        return 1;
-    }
-    if (!WriteFile(argv[1], stored.data(), static_cast<uint32_t>(stored.size()))) {
+        status = 1;
+    } else if (!WriteFile(argv[1], stored.data(), static_cast<uint32_t>(stored.size()))) {
         std::fprintf(stderr, "lumbrevale_sample_hotel: cannot write %s\n", argv[1]);
-        return 1;
+        status = 1;
+    } else {
+        std::printf("sample hotel: %d buildings, %zu bytes\n", placed, stored.size());
     }
-    std::printf("sample hotel: %d buildings, %zu bytes\n", placed, stored.size());
-    return 0;
+    ClearWorld();
+    CBuildingInventory::Destroy();
+    ClearBuildingLevelIndex();
+    ShutdownEventManager();
+    return status;
 }
