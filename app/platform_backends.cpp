@@ -4,12 +4,18 @@
 
 #include "app/game_view_controller.h"
 #include "engine/files.h"
+#include "online/online_settings.h"
 #include "platform/audio.h"
+#include "platform/cloud.h"
+#include "platform/clouddb.h"
 #include "platform/font.h"
 #include "platform/ft/freetype_font.h"
+#include "platform/http.h"
 #include "platform/notify.h"
+#include "platform/null/recording_store.h"
 #include "platform/sdl/audio.h"
 #include "platform/share.h"
+#include "platform/store.h"
 #include "platform/textfield.h"
 
 namespace {
@@ -38,6 +44,14 @@ void InstallPlatformBackends() {
     SetAudioBackend(CreateSdlAudioBackend());
     SetNotificationCenter(CreateDesktopNotificationCenter(GetDocumentsDirectory()));
     SetClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+
+    // With no functions URL configured there is no cloud service: the game is offline.
+    const std::string data = GetDocumentsDirectory();
+    SetCloudService(CreateCurlCloudService({GetOnlineSetting(kSettingFunctionsUrl), GetOnlineSetting(kSettingStoreUrl),
+                                            GetOnlineSetting(kSettingIdentityPool), data}));
+    SetHttpClient(CreateCurlHttpClient());
+    SetCloudDatabase(CreateFileCloudDatabase(data + "/cloud"));
+    SetStore(CreateSandboxStore(GetOnlineSetting(kSettingSandboxStore) == "1"));
 }
 
 void InstallTextInput(SDL_Window*) {
@@ -46,6 +60,10 @@ void InstallTextInput(SDL_Window*) {
 }
 
 void RemovePlatformBackends() {
+    SetStore(nullptr);
+    SetCloudDatabase(nullptr);
+    SetHttpClient(nullptr);
+    SetCloudService(nullptr);
     SetTextInput(nullptr);
     SetClipboardWriter(nullptr);
     SetNotificationCenter(nullptr);

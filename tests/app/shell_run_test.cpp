@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -21,7 +22,7 @@ uint32_t BigEndian32(const unsigned char* p) {
 // The whole shell headless: a portrait size is turned landscape, and the screenshot
 // is the drawable in pixels.
 TEST(ShellRun, PortraitSizeRunsLandscapeAndWritesTheDrawable) {
-    const std::string png = ::testing::TempDir() + "shell_run.png";
+    const std::string png = ::testing::TempDir() + "shell_run_" + std::to_string(getpid()) + ".png";
     std::remove(png.c_str());
     SLaunchOptions options;
     options.width = 1125;
@@ -48,7 +49,7 @@ TEST(ShellRun, PortraitSizeRunsLandscapeAndWritesTheDrawable) {
 }
 
 TEST(ShellRun, BadInputScriptStopsBeforeTheWindow) {
-    const std::string script = ::testing::TempDir() + "shell_bad_input.txt";
+    const std::string script = ::testing::TempDir() + "shell_bad_input_" + std::to_string(getpid()) + ".txt";
     std::ofstream(script) << "0 began 1\n";
     SLaunchOptions options;
     options.inputFile = script;
