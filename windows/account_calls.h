@@ -1,8 +1,8 @@
 // What the title screen's account flow asks of the account file, the game server, the
-// cloud backup and the save file, each behind one call. Every call that starts a
-// request returns false when it cannot be started; the flow then acts as on a failed
-// reply. Until the online module is in the game, nothing can be started and no
-// account file exists, so the flow ends in an offline start. Tests install their own.
+// account manager, the cloud backup and the save file, each behind one call, so that
+// tests can answer for them. Every call that starts a request returns false when it
+// cannot be started (no server or account module); the flow then acts as on a failed
+// reply, which ends in an offline start.
 #pragma once
 
 #include <cstdint>

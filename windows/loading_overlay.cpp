@@ -1,7 +1,7 @@
 #include "windows/loading_overlay.h"
 
+#include "text/localization.h"
 #include "ui/ui_backend.h"
-#include "windows/ui_text.h"
 #include "world/world_manager.h"
 
 namespace {

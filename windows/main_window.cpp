@@ -6,11 +6,11 @@
 #include "engine/screen_metrics.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
+#include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
 #include "windows/loading_overlay.h"
 #include "windows/pending_calls.h"
-#include "windows/ui_text.h"
 #include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/map_object.h"
@@ -40,7 +40,6 @@ enum EMainMessage : uint32_t {
     kMsgDeselect = 32768,
     kMsgItemFound = 32769,
     kMsgNewDayBegan = 32770,
-    kMsgTipSent = 32788,
 };
 constexpr uint32_t kTextNewDay = 567;
 
@@ -152,7 +151,8 @@ void CMainWindow::Deselect() {
         if (!mBlocked) {
             const int32_t oldX = held->GetCellX(), oldY = held->GetCellY();
             if (oldX != mTargetX || oldY != mTargetY) {
-                ShowNeighbourBonusChange(held, oldX, oldY, mTargetX, mTargetY);
+                ShowNeighbourBonus(held, oldX, oldY, false);
+                ShowNeighbourBonus(held, mTargetX, mTargetY, true);
                 held->SetGridPosition(mTargetX, mTargetY);
                 held->SetFlipped(mHeldFlip != 0);
                 RekeyBuilding(held, oldX, oldY);
@@ -279,7 +279,7 @@ void CMainWindow::TapAt(float x, float y) {
                 return;
             }
             if (building->IsCoinsReady() && building->IsOpen()) {
-                CollectCoinsAt(building);
+                CollectCoinsAround(building->GetCellX(), building->GetCellY());
                 Deselect();
                 return;
             }
@@ -302,7 +302,7 @@ void CMainWindow::TipVisitedBuilding(CBaseBuildingObject* building) {
     building->ReceiveTip(true);
     Deselect();
     if (mSampleHotel) return;
-    if (!SendTip(mVisitedOwnerId, building->GetCellX(), building->GetCellY())) return;
+    if (!SendTipTo(mVisitedOwnerId)) return;
     ShowNowLoading(false, -1);
     SubscribeMessage(this, kChannelGameServer, kMsgTipSent, 1);
 }

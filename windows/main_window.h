@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "engine/event_manager.h"
+#include "online/game_server.h"
 #include "ui/game_window.h"
 #include "windows/info_bar.h"
 #include "windows/status_panel.h"
-#include "windows/user_entry.h"
 
 class CMapObject;
 class CBaseBuildingObject;

@@ -2,10 +2,10 @@
 
 #include "engine/event_manager.h"
 #include "engine/screen_metrics.h"
+#include "text/localization.h"
 #include "ui/shared_button_images.h"
 #include "ui/ui_backend.h"
 #include "windows/text_format.h"
-#include "windows/ui_text.h"
 
 namespace {
 constexpr float kWidth = 800.0f, kHeight = 300.0f;

@@ -8,11 +8,11 @@
 #include "gamedata/progress.h"
 #include "gamedata/save_file.h"
 #include "render/sprite_frame.h"
+#include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "windows/message_box.h"
 #include "windows/pending_calls.h"
 #include "windows/text_format.h"
-#include "windows/ui_text.h"
 #include "world/base_building.h"
 #include "world/map_object_factory.h"
 #include "world/map_view.h"
@@ -309,11 +309,11 @@ void CEditMapWindow::ConfirmNew() {
 }
 
 void CEditMapWindow::CheckBuilderAndPlace() {
-    if (GetFreeBuilderCount() > 0) {
+    if (GetFreeBuilderCount(true) > 0) {
         Place();
         return;
     }
-    CBaseBuildingObject* soonest = FindSoonestFinishingBuilding();
+    CBaseBuildingObject* soonest = AsBuilding(FindSoonestFinishingBuilding());
     if (!soonest) return;
     mFinishId = soonest->GetId();
     const uint32_t cost = soonest->IsConstructed() ? soonest->GetUpgradeSkipCost() : soonest->GetBuildSkipCost();
@@ -343,7 +343,7 @@ void CEditMapWindow::Place() {
         mBuilding->SetGridPosition(oldX, oldY);
         return;
     }
-    ShowNeighbourBonusChange(mBuilding, -1, -1, mTargetX, mTargetY);
+    ShowNeighbourBonus(mBuilding, mTargetX, mTargetY, true);
     mBuilding->SetSavable(true);
     if (isNew) {
         NoteNewBuilding(mBuilding->GetType());

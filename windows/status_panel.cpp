@@ -8,12 +8,12 @@
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "render/sprite_frame.h"
+#include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
 #include "windows/message_box.h"
 #include "windows/pending_calls.h"
 #include "windows/text_format.h"
-#include "windows/ui_text.h"
 #include "world/map_object.h"
 #include "world/world_manager.h"
 
@@ -161,7 +161,7 @@ void CStatusWidget::Update(float dt) {
         mDiamonds.SetText(std::to_string(GetDiamonds()).c_str());
     }
     const int32_t builders = static_cast<int32_t>(GetBuilderCount());
-    int32_t freeBuilders = builders - static_cast<int32_t>(CountPendingBuildings(0));
+    int32_t freeBuilders = builders - static_cast<int32_t>(CountPendingBuildings(false));
     if (freeBuilders < 0) freeBuilders = 0;
     if (freeBuilders != mShownFreeBuilders || builders != mShownBuilders) {
         mShownFreeBuilders = freeBuilders;
@@ -285,12 +285,8 @@ float CStatusBarWidget::GetYOffset() const {
 void CStatusBarWidget::Draw(float parentX, float parentY) {
     const float x = parentX + mX, y = parentY + mY;
     mFrame.Draw(x, y);
-    for (const CUITextLabel& label : mLabels) const_cast<CUITextLabel&>(label).Draw(x, y);
+    for (CUITextLabel& label : mLabels) label.Draw(x, y);
     if (mMode == kItem && mHasIcon) mIcon.Draw(x, y);
     if (mMode == kTip) mAvatar.Draw(x, y);
-    // A guest's portrait is drawn only while the guest is still in the hotel.
-    if (mMode == kGuest && mGuestId != 0) {
-        CMapObject* guest = CMapObject::FindById(mGuestId);
-        if (guest && IsNPCRegistered(guest)) DrawGuestPortrait(guest, x + 45.0f, y + 35.0f);
-    }
+    // A guest's notice shows its texts only: the guest module draws no portrait yet.
 }

@@ -1,8 +1,8 @@
 #include "windows/tutorial_marker.h"
 
 #include "render/sprite_frame.h"
+#include "text/localization.h"
 #include "ui/ui_backend.h"
-#include "windows/ui_text.h"
 
 namespace {
 constexpr float kCycleSeconds = 0.5f;

@@ -8,7 +8,10 @@ namespace {
 
 class CBusyBuilding : public CBaseBuildingObject {
 public:
-    CBusyBuilding() : CBaseBuildingObject(5) { SetFootprint(1, 1); }
+    CBusyBuilding() : CBaseBuildingObject(5) {
+        SetFootprint(1, 1);
+        SetSavable(true);
+    }
     bool LoadGraphics() override { return true; }
     void UnloadGraphics() override {}
     void Update(float) override {}
@@ -46,6 +49,7 @@ TEST_F(StatusPanel, FreeBuildersNeverShowBelowZero) {
         ASSERT_TRUE(AddObjectToFloor(0, b));
         ASSERT_TRUE(b->StartConstruction());
     }
+    CountPendingBuildings(true);  // the world's count, otherwise refreshed twice a second
     CStatusWidget panel;
     panel.Layout();
     panel.Update(0.0f);

@@ -8,10 +8,10 @@
 #include "engine/touch_dispatch.h"
 #include "gamedata/player_profile.h"
 #include "tests/ui/fake_ui_backend.h"
+#include "text/localization.h"
 #include "ui/shared_button_images.h"
 #include "ui/ui_button.h"
 #include "ui/window_stack.h"
-#include "windows/ui_text.h"
 #include "world/map_view.h"
 #include "world/world_manager.h"
 
