@@ -20,6 +20,7 @@ bool LoadVisitedHotel(const uint8_t* bytes, uint32_t length) {
 bool ReturnToOwnHotel() { return LoadGame() != 0; }
 void EnterMainWindowVisit(const SUserEntry&) {}
 void ExitMainWindowVisit() {}
+void OpenDiamondShop() {}
 
 std::string FormatSocialText(const char* format, std::initializer_list<SSocialArg> args) {
     std::string out;

@@ -31,6 +31,9 @@ bool ReturnToOwnHotel();
 void EnterMainWindowVisit(const SUserEntry& player);
 void ExitMainWindowVisit();
 
+// The shop on its diamond packs, after a diamond shortfall.
+void OpenDiamondShop();
+
 // A placeholder argument of a localised text.
 struct SSocialArg {
     SSocialArg(int64_t n) : isText(false), number(n) {}

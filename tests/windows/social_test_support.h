@@ -20,6 +20,7 @@ protected:
         SetSafeAreaBottom(0);
         LoadTextTable(0);
         for (int sprite = 0; sprite <= 11; ++sprite) ui.AddSprite(sprite, 0, 0, 60, 60);
+        for (int sprite : {21, 22, 23, 105, 106}) ui.AddSprite(sprite, 0, 0, 120, 49);
         ui.AddSprite(37, 0, 0, 30, 20);
         ui.AddSprite(42, 0, 0, 40, 30);
         SetAccountUserId(1234567);
