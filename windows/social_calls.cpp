@@ -21,6 +21,7 @@ bool ReturnToOwnHotel() { return LoadGame() != 0; }
 void EnterMainWindowVisit(const SUserEntry&) {}
 void ExitMainWindowVisit() {}
 void OpenDiamondShop() {}
+void RefreshStatusAvatar(CStatusWidget*) {}
 
 std::string FormatSocialText(const char* format, std::initializer_list<SSocialArg> args) {
     std::string out;

@@ -31,6 +31,10 @@ bool ReturnToOwnHotel();
 void EnterMainWindowVisit(const SUserEntry& player);
 void ExitMainWindowVisit();
 
+class CStatusWidget;
+// The status panel shows the player's current avatar again.
+void RefreshStatusAvatar(CStatusWidget* panel);
+
 // The shop on its diamond packs, after a diamond shortfall.
 void OpenDiamondShop();
 
