@@ -2,8 +2,8 @@
 
 #include "engine/files.h"
 #include "engine/game_core.h"
-#include "windows/social_text.h"
 #include "windows/social_calls.h"
+#include "windows/social_text.h"
 
 namespace {
 constexpr uint32_t kTextNoHotel = 891;

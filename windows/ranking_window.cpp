@@ -4,10 +4,10 @@
 
 #include "engine/event_manager.h"
 #include "engine/screen_metrics.h"
-#include "windows/social_text.h"
 #include "ui/ui_button.h"
 #include "windows/hotel_visit.h"
 #include "windows/social_calls.h"
+#include "windows/social_text.h"
 #include "windows/user_info_widget.h"
 
 namespace {

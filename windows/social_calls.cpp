@@ -12,6 +12,7 @@ void HideSocialLoading() { GetOnlineHost().HideNowLoading(); }
 void ShowSocialConfirm(CEventHandler*, const char*, const char*, const char*, int32_t) {}
 void ShowSocialChoice(CEventHandler*, const char*, const char*, const char*, int32_t) {}
 void ShowSocialMessage(const char*, const char*) {}
+void ShowSocialErrorCode(int32_t code) { GetOnlineHost().ShowErrorCode(code); }
 
 bool LoadVisitedHotel(const uint8_t* bytes, uint32_t length) {
     if (!bytes || length == 0) return false;

@@ -20,6 +20,8 @@ void ShowSocialConfirm(CEventHandler* handler, const char* title, const char* me
 // Two buttons: confirm posts confirmId, the second button (default caption) nothing.
 void ShowSocialChoice(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
                       int32_t confirmId);
+// The message box of an error code from the account service.
+void ShowSocialErrorCode(int32_t code);
 // One button that posts nothing.
 void ShowSocialMessage(const char* title, const char* message);
 

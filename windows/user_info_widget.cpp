@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "windows/social_text.h"
 #include "windows/social_calls.h"
+#include "windows/social_text.h"
 
 namespace {
 constexpr uint8_t kBrown[4] = {117, 76, 36, 255};
