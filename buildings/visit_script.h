@@ -12,6 +12,7 @@ class CNPCObject;
 
 // What a script or an admission rule needs to know about the guest.
 struct SVisitor {
+    uint32_t id = 0;
     bool hasCompanion = false;
     int32_t bodyKind = 0;  // 0 or 1, from the guest type
     int32_t poseSet = 0;
@@ -100,3 +101,7 @@ bool AppendScriptText(CVisitScript& script, std::string_view text, const SVisito
 // with the guest's command builders.
 SVisitor DescribeVisitor(CNPCObject* guest);
 void AppendToGuest(CNPCObject* guest, const CVisitScript& script);
+// The guest's room; x = -1 leaves it without one.
+void SetGuestRoom(CNPCObject* guest, int32_t floor, int32_t x, int32_t y);
+// True while the guest with that id exists and still has the room at (x, y).
+bool IsGuestStillInRoom(uint32_t guestId, int32_t x, int32_t y);

@@ -4,3 +4,7 @@
 SVisitor DescribeVisitor(CNPCObject*) { return {}; }
 
 void AppendToGuest(CNPCObject*, const CVisitScript&) {}
+
+void SetGuestRoom(CNPCObject*, int32_t, int32_t, int32_t) {}
+
+bool IsGuestStillInRoom(uint32_t, int32_t, int32_t) { return true; }
