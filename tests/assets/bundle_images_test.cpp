@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "gamedata/building_defs.h"
 #include "render/sprite_tables.h"
+#include "world/savable_deco_looks.h"
 
 namespace {
 
@@ -125,4 +128,33 @@ TEST(BundleImages, PackedImagesLieBackToBackAndHoldTheirRows) {
         ++rowsPerImage[f.textureIndex];
     }
     for (int i = 0; i < kPackedImageCount; ++i) EXPECT_GT(rowsPerImage[i], 0) << "packed image " << i;
+}
+
+// A decoration's icon is also its picture on the map, drawn with its top left at the look's
+// offset from the cell's bottom corner: the frame must be as wide as twice the offset and
+// as tall as it, and the picture must reach down to the ground around the cell's centre.
+TEST(BundleImages, DecorationPicturesStandOnTheirCell) {
+    std::vector<uint8_t> file = ReadBundleFile("Data/images/image.mp3");
+    ASSERT_EQ(file.size(), 4608260u);
+    int checked = 0;
+    for (uint32_t type = 0; type < kBuildingTypeCount; ++type) {
+        const SBuildingDef* def = GetBuildingDef(type);
+        const SSavableDecoLook look = GetSavableDecoLook(int32_t(type));
+        if (def->facility != 0 || def->placeable == 0 || look.dx == kDefaultSavableDecoLook.dx) continue;
+        SCOPED_TRACE(type);
+        const SSpriteFrame& f = gPackedFrames[GetBuildingIconId(type) - kPackedSpriteBase];
+        EXPECT_EQ(f.width, std::min(-2 * look.dx, 300));
+        EXPECT_EQ(f.height, std::min(-look.dy, 250));
+        const SPackedImageEntry& e = kPackedImageEntries[f.textureIndex];
+        Rgba image;
+        ASSERT_TRUE(DecodePng(file.data() + e.offset, e.length, image));
+        SSpriteFrame ground = f;
+        ground.x = f.x + f.width / 4;
+        ground.width = f.width / 2;
+        ground.y = f.y + f.height - 50;
+        ground.height = 50;
+        EXPECT_TRUE(FrameHasInk(image, ground));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }

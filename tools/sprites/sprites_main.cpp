@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
                 (unsigned long long)total, kPackedFileBytes);
         return 1;
     }
+    printf("sprites: packed images take %llu of the file's %u bytes before padding\n", (unsigned long long)total,
+           kPackedFileBytes);
     // Spread the missing bytes over the images so that no single one grows much.
     uint32_t missing = uint32_t(kPackedFileBytes - total);
     uint32_t share = missing / art::kPackedImageCount;

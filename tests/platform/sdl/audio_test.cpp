@@ -1,6 +1,7 @@
 #include "platform/sdl/audio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -77,7 +78,8 @@ protected:
 };
 
 TEST_F(SdlAudioTest, MusicLoopsAndEffectsEndOnTheDiskDriver) {
-    const std::string out = ::testing::TempDir() + "lumbrevale_audio_test.raw";
+    // One file per process: test runs of other builds may run at the same time.
+    const std::string out = ::testing::TempDir() + "lumbrevale_audio_test_" + std::to_string(getpid()) + ".raw";
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv file("SDL_DISKAUDIOFILE", out);
     SoundMgr& mgr = Install();

@@ -1,0 +1,224 @@
+#include "app/event_pump.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/game_view_controller.h"
+#include "app/main_app_delegate.h"
+#include "engine/text_field.h"
+#include "engine/touch_dispatch.h"
+
+namespace {
+
+constexpr uint64_t kWheelFingerA = kMouseTouchIdentity | 1;  // the two fingers of a wheel pinch
+constexpr uint64_t kWheelFingerB = kMouseTouchIdentity | 2;
+constexpr float kWheelFingerSpread = 200.0f;  // window points between the two at rest
+constexpr float kZoomPerWheelStep = 1.1f;
+
+struct SShellState {
+    bool minimised = false;
+    bool terminated = false;
+    bool mouseDown = false;
+};
+SShellState gShell;
+
+GameViewController& Controller() { return *GameViewController::applicationInstance(); }
+
+void Terminate() {
+    if (gShell.terminated) return;
+    gShell.terminated = true;
+    MainAppDelegate::Shared().applicationWillTerminate();
+}
+
+void MouseTouch(int phase, float x, float y, int taps) {
+    const SViewTouch touch{kMouseTouchIdentity, x, y, taps};
+    GameViewController& view = Controller();
+    switch (phase) {
+        case kTouchBegan:
+            view.touchesBegan(&touch, 1);
+            break;
+        case kTouchMoved:
+            view.touchesMoved(&touch, 1);
+            break;
+        case kTouchEnded:
+            view.touchesEnded(&touch, 1);
+            break;
+        default:
+            view.touchesCancelled(&touch, 1);
+            break;
+    }
+}
+
+void CancelMouseDrag() {
+    if (!gShell.mouseDown) return;
+    gShell.mouseDown = false;
+    MouseTouch(kTouchCancelled, -1.0f, -1.0f, 0);
+}
+
+// The wheel zooms as two fingers spreading (or closing) about the cursor.
+void WheelPinch(const SDL_MouseWheelEvent& wheel) {
+    if (gShell.mouseDown || GetTouchCount() > 0) return;
+    float steps = wheel.preciseY;
+    if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+    if (steps == 0.0f || !std::isfinite(steps)) return;
+    const float factor = std::pow(kZoomPerWheelStep, steps);
+    const float cx = static_cast<float>(wheel.mouseX);
+    const float cy = static_cast<float>(wheel.mouseY);
+    const float from = kWheelFingerSpread / 2.0f;
+    // Whole points keep the two fingers symmetric about the cursor.
+    const float to = std::max(1.0f, std::round(from * factor));
+    GameViewController& view = Controller();
+    const SViewTouch down[] = {{kWheelFingerA, cx - from, cy, 1}, {kWheelFingerB, cx + from, cy, 1}};
+    const SViewTouch moved[] = {{kWheelFingerA, cx - to, cy, 1}, {kWheelFingerB, cx + to, cy, 1}};
+    view.touchesBegan(down, 2);
+    view.touchesMoved(moved, 2);
+    view.touchesEnded(moved, 2);
+}
+
+void FingerTouch(const SDL_TouchFingerEvent& finger) {
+    GameViewController& view = Controller();
+    const SViewGeometry& g = view.geometry();
+    // Finger ids are per device; the top bit stays clear for the mouse.
+    const uint64_t identity =
+        ((static_cast<uint64_t>(finger.touchId) << 32) ^ static_cast<uint64_t>(finger.fingerId)) & ~kMouseTouchIdentity;
+    const SViewTouch touch{identity, finger.x * static_cast<float>(g.windowWidth),
+                           finger.y * static_cast<float>(g.windowHeight), 1};
+    if (finger.type == SDL_FINGERDOWN) view.touchesBegan(&touch, 1);
+    if (finger.type == SDL_FINGERMOTION) view.touchesMoved(&touch, 1);
+    if (finger.type == SDL_FINGERUP) view.touchesEnded(&touch, 1);
+}
+
+void WindowEvent(const SDL_WindowEvent& window) {
+    MainAppDelegate& app = MainAppDelegate::Shared();
+    switch (window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (gShell.minimised) break;
+            gShell.minimised = true;
+            CancelMouseDrag();
+            app.applicationWillResignActive();
+            app.applicationDidEnterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            Controller().windowSizeDidChange();
+            if (!gShell.minimised) break;
+            gShell.minimised = false;
+            app.applicationWillEnterForeground();
+            app.applicationDidBecomeActive();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Controller().windowSizeDidChange();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Not a resign: switching windows keeps the game (and its music) running, but
+            // a drag cannot go on without the pointer.
+            CancelMouseDrag();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            Terminate();
+            break;
+        default:
+            break;
+    }
+}
+
+// Keys the text field takes itself: Return ends the entry, Backspace deletes a
+// character, Ctrl+V pastes the clipboard as one replacement (refused whole when too long).
+void TextFieldKey(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (!key.repeat) TextFieldReturn();
+            break;
+        case SDLK_BACKSPACE:
+            TextFieldBackspace();
+            break;
+        case SDLK_v:
+            if (key.keysym.mod & KMOD_CTRL) {
+                if (char* text = SDL_GetClipboardText()) {
+                    TextFieldInsert(text);
+                    SDL_free(text);
+                }
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+bool HandleShellEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Terminate();
+            break;
+        case SDL_WINDOWEVENT:
+            WindowEvent(event.window);
+            break;
+        case SDL_APP_LOWMEMORY:
+            Controller().didReceiveMemoryWarning();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches arrive as finger events; their mouse copies are dropped.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (IsTextFieldEditing()) {
+                // A press outside the text field ends the entry; the press goes on as a touch.
+                float x = 0.0f, y = 0.0f;
+                Controller().WindowPointToLogical(static_cast<float>(event.button.x),
+                                                  static_cast<float>(event.button.y), &x, &y);
+                TextFieldPointerDown(x, y);
+            }
+            if (gShell.mouseDown) break;
+            gShell.mouseDown = true;
+            MouseTouch(kTouchBegan, static_cast<float>(event.button.x), static_cast<float>(event.button.y),
+                       event.button.clicks);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !gShell.mouseDown) break;
+            MouseTouch(kTouchMoved, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), 1);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !gShell.mouseDown)
+                break;
+            gShell.mouseDown = false;
+            MouseTouch(kTouchEnded, static_cast<float>(event.button.x), static_cast<float>(event.button.y),
+                       event.button.clicks);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) WheelPinch(event.wheel);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            FingerTouch(event.tfinger);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) Controller().toggleFullScreen();
+            if (IsTextFieldEditing()) TextFieldKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            TextFieldInsert(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            TextFieldSetComposition(event.edit.text);
+            break;
+        default:
+            break;
+    }
+    return !gShell.terminated;
+}
+
+bool PumpShellEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleShellEvent(event);
+    return !gShell.terminated;
+}
+
+bool IsShellMinimised() { return gShell.minimised; }
+bool IsShellTerminated() { return gShell.terminated; }
+void ResetShellEvents() { gShell = SShellState{}; }

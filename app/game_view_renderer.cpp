@@ -1,0 +1,42 @@
+#include "app/game_view_renderer.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/game_core.h"
+#include "engine/screen_metrics.h"
+#include "engine/screenshot.h"
+#include "platform/gl/gl_gpu.h"
+
+GameViewRenderer::GameViewRenderer(SDL_Window* view, CGlGpuDevice* device)
+    : mView(view),
+      mDevice(device),
+      mWidth(device ? device->GetDrawableWidth() : 0),
+      mHeight(device ? device->GetDrawableHeight() : 0) {}
+
+GameViewRenderer::~GameViewRenderer() = default;
+
+// The drawable's size is fixed when the game starts; a change of size reaches the
+// screen metrics, which rebuild the game when the device size really changed.
+void GameViewRenderer::drawableSizeWillChange(uint32_t width, uint32_t height) {
+    if (!mDevice || width == 0 || height == 0) return;
+    SetScreenSize(width, height);
+}
+
+void GameViewRenderer::drawInView(const SViewGeometry& geometry) {
+    if (!mDevice) return;
+    const SLetterbox box = ComputeLetterbox(geometry);
+    mDevice->SetPresentRect(box.x, box.y, box.w, box.h, static_cast<int>(geometry.windowPixelHeight));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(geometry.windowPixelWidth), static_cast<GLsizei>(geometry.windowPixelHeight));
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ProcessScreenshotRequest();
+    UpdateFrame();
+}
+
+bool GameViewRenderer::ReadFramePixels(SRgbaImage* image) const {
+    if (!mDevice || !image) return false;
+    return mDevice->ReadLastFrame(&image->pixels, &image->width, &image->height);
+}

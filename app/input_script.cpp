@@ -1,0 +1,68 @@
+#include "app/input_script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/touch_dispatch.h"
+
+namespace {
+constexpr int64_t kMaxScriptFrame = int64_t{1} << 40;
+
+bool ParsePhase(const std::string& name, int* phase) {
+    static const char* const kNames[] = {"began", "moved", "ended", "cancelled"};
+    for (int i = 0; i < 4; ++i) {
+        if (name == kNames[i]) {
+            *phase = i;
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+bool ParseInputScript(const std::string& text, std::vector<SScriptedTouch>* touches, std::string* error) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::istringstream fields(line);
+        SScriptedTouch touch{};
+        std::string phase;
+        std::string rest;
+        if (!(fields >> touch.frame >> phase >> touch.x >> touch.y) || (fields >> rest) || touch.frame < 0 ||
+            touch.frame > kMaxScriptFrame || !ParsePhase(phase, &touch.phase) || !std::isfinite(touch.x) ||
+            !std::isfinite(touch.y)) {
+            *error = "line " + std::to_string(number) + ": expected \"frame began|moved|ended|cancelled x y\"";
+            return false;
+        }
+        touches->push_back(touch);
+    }
+    return true;
+}
+
+bool LoadInputScript(const std::string& path, std::vector<SScriptedTouch>* touches, std::string* error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        *error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!ParseInputScript(text.str(), touches, error)) {
+        *error = path + ": " + *error;
+        return false;
+    }
+    return true;
+}
+
+int32_t LogicalToDevicePixel(float logical, float scale) {
+    if (scale <= 0.0f) return 0;
+    // The dispatcher truncates pixel x scale; step to the pixel that lands on the unit.
+    const int32_t target = static_cast<int32_t>(logical);
+    int32_t pixel = static_cast<int32_t>(std::ceil(static_cast<float>(target) / scale));
+    for (int i = 0; i < 4 && static_cast<int32_t>(static_cast<float>(pixel) * scale) > target; ++i) --pixel;
+    for (int i = 0; i < 4 && static_cast<int32_t>(static_cast<float>(pixel) * scale) < target; ++i) ++pixel;
+    return pixel;
+}

@@ -1,0 +1,72 @@
+#include "app/platform_backends.h"
+
+#include <SDL.h>
+
+#include "app/game_view_controller.h"
+#include "engine/files.h"
+#include "online/online_settings.h"
+#include "platform/audio.h"
+#include "platform/cloud.h"
+#include "platform/clouddb.h"
+#include "platform/font.h"
+#include "platform/ft/freetype_font.h"
+#include "platform/http.h"
+#include "platform/notify.h"
+#include "platform/null/recording_store.h"
+#include "platform/sdl/audio.h"
+#include "platform/share.h"
+#include "platform/store.h"
+#include "platform/textfield.h"
+
+namespace {
+
+// SDL's text input, on only while the field is shown; the candidate window of the
+// input method is placed at the field.
+class CSdlTextInput : public ITextInput {
+public:
+    void Start(const STextInputRect& logical) override {
+        SDL_Rect rect{static_cast<int>(logical.x), static_cast<int>(logical.y), static_cast<int>(logical.w),
+                      static_cast<int>(logical.h)};
+        GameViewController::applicationInstance()->LogicalRectToWindow(&rect.x, &rect.y, &rect.w, &rect.h);
+        SDL_SetTextInputRect(&rect);
+        SDL_StartTextInput();
+    }
+    void Stop() override { SDL_StopTextInput(); }
+};
+
+CSdlTextInput gTextInput;
+
+}  // namespace
+
+void InstallPlatformBackends() {
+    InitFileSystem();  // the folders the backends keep their state in
+    SetFontBackend(CreateFreeTypeFontBackend());
+    SetAudioBackend(CreateSdlAudioBackend());
+    SetNotificationCenter(CreateDesktopNotificationCenter(GetDocumentsDirectory()));
+    SetClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+
+    // With no functions URL configured there is no cloud service: the game is offline.
+    const std::string data = GetDocumentsDirectory();
+    SetCloudService(CreateCurlCloudService({GetOnlineSetting(kSettingFunctionsUrl), GetOnlineSetting(kSettingStoreUrl),
+                                            GetOnlineSetting(kSettingIdentityPool), data}));
+    SetHttpClient(CreateCurlHttpClient());
+    SetCloudDatabase(CreateFileCloudDatabase(data + "/cloud"));
+    SetStore(CreateSandboxStore(GetOnlineSetting(kSettingSandboxStore) == "1"));
+}
+
+void InstallTextInput(SDL_Window*) {
+    SDL_StopTextInput();  // SDL starts it by default; the field starts it when shown
+    SetTextInput(&gTextInput);
+}
+
+void RemovePlatformBackends() {
+    SetStore(nullptr);
+    SetCloudDatabase(nullptr);
+    SetHttpClient(nullptr);
+    SetCloudService(nullptr);
+    SetTextInput(nullptr);
+    SetClipboardWriter(nullptr);
+    SetNotificationCenter(nullptr);
+    SetAudioBackend(nullptr);
+    SetFontBackend(nullptr);
+}

@@ -1,0 +1,87 @@
+#include "platform/curl/curl_transfer.h"
+
+#include <curl/curl.h>
+
+namespace {
+constexpr size_t kMaxBodyBytes = 32u * 1024u * 1024u;
+
+std::once_flag gCurlInit;
+
+size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+    std::string* body = static_cast<std::string*>(user);
+    const size_t bytes = size * count;
+    if (body->size() + bytes > kMaxBodyBytes) return 0;  // aborts the transfer
+    body->append(data, bytes);
+    return bytes;
+}
+}  // namespace
+
+SCurlResult PerformCurlTransfer(const SCurlTransfer& transfer) {
+    std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    SCurlResult result;
+    CURL* curl = curl_easy_init();
+    if (!curl) return result;
+    curl_slist* headers = nullptr;
+    for (const auto& [name, value] : transfer.headers)
+        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    // A PUT or POST with no Expect header: the loopback and object stores answer at once.
+    headers = curl_slist_append(headers, "Expect:");
+    curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);  // a redirect never carries the key elsewhere
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, transfer.timeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, transfer.timeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    if (transfer.method == "POST" || transfer.method == "PUT") {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, transfer.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+        if (transfer.method == "PUT") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+    }
+    if (curl_easy_perform(curl) == CURLE_OK) {
+        result.received = true;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    } else {
+        result.body.clear();
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return result;
+}
+
+CCurlWorker::CCurlWorker() : mThread([this] { Loop(); }) {}
+
+CCurlWorker::~CCurlWorker() {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mStopping = true;
+    }
+    mWake.notify_all();
+    mThread.join();
+}
+
+void CCurlWorker::Run(SCurlTransfer transfer, std::function<void(const SCurlResult&)> done) {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mQueue.emplace_back(std::move(transfer), std::move(done));
+    }
+    mWake.notify_one();
+}
+
+// Transfers still queued at shutdown are dropped unanswered.
+void CCurlWorker::Loop() {
+    for (;;) {
+        std::pair<SCurlTransfer, std::function<void(const SCurlResult&)>> job;
+        {
+            std::unique_lock<std::mutex> lock(mMutex);
+            mWake.wait(lock, [this] { return mStopping || !mQueue.empty(); });
+            if (mStopping) return;
+            job = std::move(mQueue.front());
+            mQueue.pop_front();
+        }
+        const SCurlResult result = PerformCurlTransfer(job.first);
+        if (job.second) job.second(result);
+    }
+}

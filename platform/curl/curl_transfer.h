@@ -1,0 +1,49 @@
+// One worker thread that runs libcurl transfers in order and calls their completions
+// on that thread.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+struct SCurlTransfer {
+    std::string method;  // "GET", "POST", "PUT"
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    long timeoutSeconds = 15;
+};
+
+struct SCurlResult {
+    bool received = false;
+    long status = 0;
+    std::string body;
+};
+
+// Runs the transfer on the calling thread; bodies above 32 MiB are refused.
+SCurlResult PerformCurlTransfer(const SCurlTransfer& transfer);
+
+class CCurlWorker {
+public:
+    CCurlWorker();
+    ~CCurlWorker();
+    CCurlWorker(const CCurlWorker&) = delete;
+    CCurlWorker& operator=(const CCurlWorker&) = delete;
+
+    void Run(SCurlTransfer transfer, std::function<void(const SCurlResult&)> done);
+
+private:
+    void Loop();
+
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::deque<std::pair<SCurlTransfer, std::function<void(const SCurlResult&)>>> mQueue;
+    bool mStopping = false;
+    std::thread mThread;
+};
