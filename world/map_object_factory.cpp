@@ -3,6 +3,7 @@
 // earning its row's income. Classes are entered in CreateForType as they are written.
 #include "world/map_object_factory.h"
 
+#include "buildings/bathroom.h"
 #include "buildings/guest_room.h"
 #include "buildings/shop_template.h"
 #include "gamedata/building_defs.h"
@@ -39,6 +40,7 @@ CBaseBuildingObject* CreateForType(uint32_t type) {
     const int32_t t = type == kGameStudioType ? kTourAgencyType : static_cast<int32_t>(type);
     if (CBaseBuildingObject* shop = CreateShopBuilding(t)) return shop;
     if (CBaseBuildingObject* room = CreateGuestRoom(t)) return room;
+    if (CBaseBuildingObject* bathroom = CreateBathroom(t)) return bathroom;
     const SBuildingDef* def = GetBuildingDef(type);
     if (def && def->facility == 0 && type != kGameStudioType) return new CSavableDeco(t);
     return new CIconFacility(t);
