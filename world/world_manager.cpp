@@ -2,24 +2,31 @@
 #include "world/world_manager.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
 
 #include "buildings/fixed_pieces.h"
 #include "engine/event_manager.h"
 #include "engine/event_message.h"
 #include "gamedata/item_stock.h"
 #include "gamedata/player_profile.h"
+#include "gamedata/progress.h"
+#include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/floor_rebuild.h"
 #include "world/guest_spawner.h"
 #include "world/map_object.h"
 #include "world/map_view.h"
+#include "world/world_texts.h"
 
 namespace {
 constexpr uint32_t kMaxSelectableFloor = 10;
 constexpr int32_t kReceptionType = 3;
+constexpr uint32_t kNoReceptionQueue = 10;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kAutoCollectAllFloorsTick = 0.0001f;
 constexpr float kAutoCollectTick = 0.05f;
@@ -37,7 +44,7 @@ struct SWorld {
     bool autoCollect = false;
     float autoCollectTimer = 0;
     float refreshTimer = kRefreshSeconds;
-    bool collectAllFloors = false;
+    uint32_t pendingCount = 0;
 };
 SWorld gWorld;
 MapObjectList gEmptyList;
@@ -94,11 +101,64 @@ void UpdateAmbientColour() {
 }
 
 bool AutoCollectOne(MapObjectList& list, int chance) {
-    for (CMapObject* o : list) {
-        if (!IsBuilding(o) || !o->IsSavable()) continue;
-        if (AutoCollectFromBuilding(o, rand() % chance == 0)) return true;
-    }
+    for (CMapObject* o : list)
+        if (IsBuilding(o) && o->IsSavable() && AutoCollectFromBuilding(o, chance)) return true;
     return false;
+}
+
+// Savable and live: what the player owns and sees.
+CBuildingRef OwnedBuilding(CMapObject* o) {
+    if (o->IsRemoved() || !IsBuilding(o) || !o->IsSavable()) return {};
+    return GetBuildingFacts(o);
+}
+
+bool IsPending(CBuildingRef b) { return !b->IsConstructed() || !b->IsUpgradeDone(); }
+uint32_t SecondsLeft(CBuildingRef b) {
+    return !b->IsConstructed() ? b->GetBuildSecondsLeft() : b->GetUpgradeSecondsLeft();
+}
+
+bool CoinsReady(CMapObject* o) {
+    CBuildingRef b = OwnedBuilding(o);
+    return b && IsBuildingWorking(o) && b->IsOpen() && b->HasCoinsReady();
+}
+
+// Replaces the first %d of a localised pattern with the number; other % signs are copied.
+void FormatWithNumber(char* out, size_t size, const char* pattern, int32_t value) {
+    std::string text = pattern ? pattern : "";
+    const size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(value));
+    std::snprintf(out, size, "%s", text.c_str());
+}
+
+enum class EScan { kGoOn, kFull, kStop };
+constexpr uint32_t kCandidateLimit = 200;
+
+EScan CollectVisitCandidates(MapObjectList& list, CMapObject* npc, bool hasBudget, CMapObject** out, int32_t* queues,
+                             uint32_t capacity, uint32_t* count) {
+    std::vector<int32_t> localQueues;
+    for (CMapObject* o : list) {
+        if (!CanGuestVisit(o, npc, hasBudget)) continue;
+        CBuildingRef b = GetBuildingFacts(o);
+        const int32_t type = b->GetType();
+        const int32_t queue = b->CountQueuedVisitors();
+        bool known = false;
+        for (uint32_t i = 0; i < *count; ++i) {
+            if (GetBuildingType(out[i]) != type) continue;
+            known = true;
+            const int32_t other = GetBuildingFacts(out[i])->CountQueuedVisitors();
+            if (queue < other || (queue == 0 && other == 0 && rand() % 3 == 0)) {
+                out[i] = o;
+                if (queues) queues[i] = queue;
+            }
+            break;
+        }
+        if (known) continue;
+        out[*count] = o;
+        if (queues) queues[*count] = queue;
+        ++*count;
+        if (*count >= capacity || *count >= kCandidateLimit) return EScan::kFull;
+    }
+    return IsNearFloorSearchOn() && *count > 0 ? EScan::kStop : EScan::kGoOn;
 }
 }  // namespace
 
@@ -479,6 +539,148 @@ bool IsTouchOnGameStudio(float sx, float sy) {
     return studio->HitTestOverlay(w.x, w.y);
 }
 
+uint32_t GetReceptionQueueLength() {
+    auto* reception = dynamic_cast<CBaseBuildingObject*>(FindReception());
+    if (reception == nullptr) return kNoReceptionQueue;
+    // Check-in guests queue one cell in front of the desk (lower y).
+    const int32_t side = reception->ChooseSide(reception->GetCellX(), reception->GetCellY() - 1);
+    return reception->GetSideQueue(side).Count();
+}
+
+bool CanGuestVisit(CMapObject* building, CMapObject* npc, bool hasBudget) {
+    if (building == nullptr || building->IsRemoved()) return false;
+    CBuildingRef b = GetBuildingFacts(building);
+    if (!b || b->GetType() == kReceptionType || b->IsGuestRoom() || !b->IsVisitable()) return false;
+    if (!b->IsOpen() || !IsBuildingWorking(building) || !b->AcceptsVisitor(npc)) return false;
+    return hasBudget || b->IsFreeToVisit();
+}
+
+uint32_t FindVisitCandidates(CMapObject* npc, bool hasBudget, CMapObject** out, int32_t* queueCounts,
+                             uint32_t capacity) {
+    if (npc == nullptr || out == nullptr || capacity == 0) return 0;
+    uint32_t count = 0;
+    const int32_t home = npc->GetFloor();
+    const int32_t floors = static_cast<int32_t>(gWorld.floors.size());
+    if (home >= floors) return 0;
+    if (CollectVisitCandidates(gWorld.floors[home]->objects, npc, hasBudget, out, queueCounts, capacity, &count) !=
+        EScan::kGoOn)
+        return count;
+    for (int32_t step = 1; home + step < floors || home - step >= 0; ++step) {
+        for (const int32_t f : {home + step, home - step}) {
+            if (f < 0 || f >= floors) continue;
+            if (CollectVisitCandidates(gWorld.floors[f]->objects, npc, hasBudget, out, queueCounts, capacity, &count) !=
+                EScan::kGoOn)
+                return count;
+        }
+    }
+    return count;
+}
+
+void ShowNeighbourBonusTexts(uint32_t floor, int32_t x, int32_t y, int32_t appeal, bool gained) {
+    for (CMapObject* o : GetFloorObjects(floor)) {
+        if (o->IsRemoved()) continue;
+        CBuildingRef b = GetBuildingFacts(o);
+        if (!b || b->IsAppealDecoration()) continue;
+        const int32_t dx = std::abs(o->GetCellX() - x), dy = std::abs(o->GetCellY() - y);
+        if (dx > 1 || dy > 1 || (dx == 0 && dy == 0)) continue;
+        char text[64];
+        // The localised pattern is data: it is never used as a format string itself.
+        const char* pattern = GetWorldText(gained ? 603 : 584);
+        const int32_t shown = (dx == 1 && dy == 1) ? appeal >> 1 : appeal;
+        FormatWithNumber(text, sizeof(text), pattern, shown);
+        b->ShowNotice(text, !gained);
+    }
+}
+
+int32_t GetTotalAppeal() {
+    int32_t sum = 0;
+    for (auto& f : gWorld.floors)
+        for (CMapObject* o : f->objects) {
+            CBuildingRef b = OwnedBuilding(o);
+            if (b && b->IsOpen() && b->GetType() != kReceptionType) sum += b->GetAppeal();
+        }
+    return sum;
+}
+
+void RefreshBuildingLabels() {
+    for (auto& f : gWorld.floors)
+        for (CMapObject* o : f->objects) {
+            CBuildingRef b = OwnedBuilding(o);
+            if (b && b->GetType() != kReceptionType) b->UpdateLabel();
+        }
+}
+
+uint32_t CountPendingBuildings(bool refresh) {
+    if (!refresh) return gWorld.pendingCount;
+    uint32_t n = 0;
+    for (auto& f : gWorld.floors)
+        for (CMapObject* o : f->objects) {
+            CBuildingRef b = OwnedBuilding(o);
+            if (b && IsPending(b)) ++n;
+        }
+    gWorld.pendingCount = n;
+    return n;
+}
+
+uint32_t GetFreeBuilderCount(bool refresh) {
+    const uint32_t builders = GetBuilderCount(), pending = CountPendingBuildings(refresh);
+    return builders > pending ? builders - pending : 0;
+}
+
+CMapObject* FindSoonestFinishingBuilding() {
+    CMapObject* best = nullptr;
+    uint32_t bestLeft = 0;
+    for (auto& f : gWorld.floors)
+        for (CMapObject* o : f->objects) {
+            CBuildingRef b = OwnedBuilding(o);
+            if (!b || !IsPending(b)) continue;
+            const uint32_t left = SecondsLeft(b);
+            if (best == nullptr || left < bestLeft) {
+                best = o;
+                bestLeft = left;
+            }
+        }
+    return best;
+}
+
+uint32_t ListPendingBuildings(uint32_t* times, int32_t* types, uint32_t max) {
+    uint32_t n = 0;
+    for (auto& f : gWorld.floors)
+        for (CMapObject* o : f->objects) {
+            if (n >= max) return n;
+            CBuildingRef b = OwnedBuilding(o);
+            if (!b || !IsPending(b)) continue;
+            if (times) times[n] = SecondsLeft(b);
+            if (types) types[n] = b->GetType();
+            ++n;
+        }
+    return n;
+}
+
+void CollectCoinsAround(int32_t x, int32_t y) {
+    bool sound = true;
+    for (CMapObject* o : GetFloorObjects(gWorld.floorOnScreen)) {
+        if (std::abs(o->GetCellX() - x) > 1 || std::abs(o->GetCellY() - y) > 1 || !CoinsReady(o)) continue;
+        GetBuildingFacts(o)->CollectCoins(sound);
+        sound = false;
+    }
+}
+
+uint32_t CountBuildingsWithCoinsReady() {
+    uint32_t n = 0;
+    for (CMapObject* o : GetFloorObjects(gWorld.floorOnScreen))
+        if (CoinsReady(o)) ++n;
+    if (!HasCollectAllFloors()) return n;
+    for (uint32_t f = 0; f < gWorld.floors.size(); ++f) {
+        if (f == gWorld.floorOnScreen) continue;
+        for (CMapObject* o : gWorld.floors[f]->objects) {
+            if (CBuildingRef b = OwnedBuilding(o)) b->AccrueIncome();
+            if (CoinsReady(o)) ++n;
+        }
+    }
+    return n;
+}
+
 void RequestAutoCollect() { gWorld.autoCollect = true; }
 bool IsAutoCollectRunning() { return gWorld.autoCollect; }
 
@@ -487,7 +689,7 @@ void UpdateAutoCollect(float dt) {
     gWorld.autoCollectTimer -= dt;
     if (gWorld.autoCollectTimer > 0.0f) return;
     bool collected = false;
-    if (gWorld.collectAllFloors) {
+    if (HasCollectAllFloors()) {
         gWorld.autoCollectTimer = kAutoCollectAllFloorsTick;
         for (auto& f : gWorld.floors)
             if ((collected = AutoCollectOne(f->objects, 3))) break;
@@ -556,6 +758,7 @@ void UpdateWorld(float dt) {
     gWorld.refreshTimer -= dt;
     if (gWorld.refreshTimer <= 0.0f) {
         gWorld.refreshTimer = kRefreshSeconds;
+        CountPendingBuildings(true);
         RefreshFloorReachability(gWorld.floorOnScreen);
     }
 }
