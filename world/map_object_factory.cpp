@@ -4,6 +4,7 @@
 #include "world/map_object_factory.h"
 
 #include "buildings/air_balloon.h"
+#include "buildings/attraction.h"
 #include "buildings/bathroom.h"
 #include "buildings/cash_machine.h"
 #include "buildings/guest_room.h"
@@ -44,6 +45,7 @@ CBaseBuildingObject* CreateForType(uint32_t type) {
     if (CBaseBuildingObject* shop = CreateShopBuilding(t)) return shop;
     if (CBaseBuildingObject* room = CreateGuestRoom(t)) return room;
     if (CBaseBuildingObject* bathroom = CreateBathroom(t)) return bathroom;
+    if (CBaseBuildingObject* attraction = CreateAttraction(t)) return attraction;
     switch (t) {
         case 111:
             return new CATM01();

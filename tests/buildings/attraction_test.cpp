@@ -1,0 +1,117 @@
+#include "buildings/attraction.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "gamedata/building_defs.h"
+#include "world/building_test_support.h"
+
+namespace {
+
+class AttractionTest : public BuildingTest {
+protected:
+    std::unique_ptr<CAttraction> Make(int32_t type, bool flipped = false) {
+        auto* a = static_cast<CAttraction*>(CreateAttraction(type));
+        EXPECT_NE(a, nullptr) << type;
+        if (!a) return nullptr;
+        a->SetFlipped(flipped);
+        a->LoadGraphics();
+        return std::unique_ptr<CAttraction>(a);
+    }
+};
+
+TEST_F(AttractionTest, EveryTypeGrantsItsValueOnceAndListsItsParts) {
+    int types = 0;
+    for (uint32_t type = 0; type < kBuildingTypeCount; ++type) {
+        std::unique_ptr<CBaseBuildingObject> raw(CreateAttraction(int32_t(type)));
+        if (!raw) continue;
+        ++types;
+        SCOPED_TRACE(type);
+        auto a = Make(int32_t(type));
+        EXPECT_TRUE(a->IsVisitable());
+        EXPECT_TRUE(a->IsPartShown(1));
+        for (int i = 0; i < 8; ++i) {
+            const CVisitScript s = a->MakeVisitScript(SVisitor{});
+            const auto& st = s.GetSteps();
+            EXPECT_EQ(std::count_if(st.begin(), st.end(), [](const SScriptStep& x) { return x.kind == kStepValue; }),
+                      1);
+        }
+    }
+    EXPECT_EQ(types, 34);
+}
+
+TEST_F(AttractionTest, GalleryLetsTheNextGuestStartAfterEventZero) {
+    for (int32_t type : {100, 106, 352, 107, 191}) {
+        SCOPED_TRACE(type);
+        auto a = Make(type);
+        EXPECT_TRUE(a->AdmitVisitor(nullptr, 1));
+        a->MakeVisitScript(SVisitor{});
+        EXPECT_TRUE(a->IsFull());
+        a->React(0);
+        EXPECT_FALSE(a->IsFull());
+    }
+}
+
+TEST_F(AttractionTest, Refusals) {
+    struct SCase {
+        int32_t type, npcType;
+        bool companion, accepted;
+    } cases[] = {
+        {379, 0, true, false}, {379, 0, false, true},  {10, 12, false, false}, {10, 17, false, false},
+        {10, 18, false, true}, {10, 20, false, false}, {10, 22, false, true},  {10, 23, false, false},
+        {10, 24, false, true}, {369, 12, true, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.type * 100 + c.npcType);
+        auto a = Make(c.type);
+        SVisitor v;
+        v.npcType = c.npcType;
+        v.hasCompanion = c.companion;
+        EXPECT_EQ(a->Accepts(v), c.accepted);
+    }
+}
+
+TEST_F(AttractionTest, DiscoIsFullOnlyWhileBothPlacesHaveTime) {
+    auto disco = Make(203);
+    EXPECT_TRUE(disco->AdmitVisitor(nullptr, 1));
+    SVisitor fast;
+    fast.speedFactor = 2;
+    const CVisitScript a = disco->MakeVisitScript(fast);
+    EXPECT_FLOAT_EQ(disco->GetPlaceTimer(0), 1.75f);
+    EXPECT_FALSE(disco->IsFull());
+    const CVisitScript b = disco->MakeVisitScript(SVisitor{});
+    EXPECT_FLOAT_EQ(b.GetSteps().front().dy, 16);  // place B
+    EXPECT_TRUE(disco->IsFull());
+    disco->Update(1.8f);
+    EXPECT_FALSE(disco->IsFull());
+}
+
+TEST_F(AttractionTest, SlotMachineLightsBlinkUntilEventTwo) {
+    auto slots = Make(39);
+    EXPECT_FALSE(slots->IsPartShown(2));
+    slots->React(1);
+    EXPECT_TRUE(slots->IsPartShown(2));
+    slots->Update(0.01f);
+    EXPECT_FALSE(slots->IsPartShown(2));
+    slots->Update(0.3f);
+    EXPECT_TRUE(slots->IsPartShown(2));
+    slots->React(2);
+    EXPECT_FALSE(slots->IsPartShown(2));
+    slots->Update(1.0f);
+    EXPECT_FALSE(slots->IsPartShown(2));
+}
+
+TEST_F(AttractionTest, DentistDrillFlickersAndRestores) {
+    auto dentist = Make(379);
+    dentist->React(0);
+    dentist->Update(0.01f);
+    const int32_t a = dentist->GetPart(2).frameId;
+    dentist->Update(0.06f);
+    EXPECT_NE(dentist->GetPart(2).frameId, a);
+    dentist->React(1);
+    EXPECT_EQ(dentist->GetPart(2).frameId, 17257);
+}
+
+}  // namespace
