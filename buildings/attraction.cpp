@@ -109,6 +109,12 @@ bool CAttraction::LoadGraphics() {
         else
             AddPart(&mPart[i], sprite, visible, back, p.dx, p.dy);
     }
+    if (mType == kAquarium) {
+        for (int32_t i = 0; i < 2; ++i) {
+            mFish[i].step = 7;
+            StartFishStep(i);
+        }
+    }
     // Parts that only appear while animating start off the draw list.
     if (mType == kManicure) RemovePart(&mPart[1]);
     mAnimating = mType == kDisco || mType == kPandaView || mType == kDanceTheatre;
@@ -693,6 +699,26 @@ void CAttraction::React(int32_t event) {
     }
 }
 
+float CAttraction::GetDepth(int32_t part) {
+    // The pool covers 2 x 2 cells and is sorted by its far corner.
+    return mType == kSwimmingPool ? mDepth - 55.0f : CBaseBuildingObject::GetDepth(part);
+}
+
+void CAttraction::Draw(int32_t part, float dx, float dy) {
+    const bool underWork = !IsConstructed() || (IsUpgradable() && !IsUpgradeDone());
+    if (mType != kSwimmingPool || !underWork) {
+        CBaseBuildingObject::Draw(part, dx, dy);
+        return;
+    }
+    // One sign on each of the four cells, as the two-stall bathroom does.
+    const float x = mWorldX + dx, y = mWorldY + dy;
+    const uint32_t white = 0xFFFFFFFF;
+    DrawConstructionSign(white, x, y - 110);
+    DrawConstructionSign(white, x - 110, y - 55);
+    DrawConstructionSign(white, x + 110, y - 55);
+    DrawConstructionSign(white, x, y);
+}
+
 void CAttraction::Update(float dt) {
     if (mType == kGameStall || mType == kYogaRoom || mType == kDartShop) dt *= mSpeedFactor;
     UpdateCommon(dt);
@@ -714,7 +740,55 @@ void CAttraction::Update(float dt) {
             }
         }
     }
+    if (mType == kAquarium) SwimFish(dt);
     if (mAnimating) Animate(dt);
+}
+
+// Each fish runs an 8-step cycle: swim to one of three places for 1-4 s, rise for 3 s,
+// swim again, sink for 3 s; the second half of the cycle is mirrored.
+void CAttraction::StartFishStep(int32_t fish) {
+    static constexpr float kSwimX[3] = {-100, 60, -20};
+    static constexpr int32_t kRising[2] = {16745, 16746}, kSinking[2] = {16747, 16748};
+    SFish& f = mFish[fish];
+    SSpritePart& part = mPart[1 + fish];
+    f.step = (f.step + 1) % 8;
+    f.from[0] = part.dx;
+    f.from[1] = part.dy;
+    f.to[0] = part.dx;
+    f.to[1] = part.dy;
+    int32_t sprite = part.frameId;
+    if (f.step == 1 || f.step == 5) {
+        f.total = 3;
+        sprite = kRising[fish];
+        f.to[1] = -165.0f + float(std::rand() % 31);
+    } else if (f.step == 3 || f.step == 7) {
+        f.total = 3;
+        sprite = kSinking[fish];
+        f.to[1] = -125.0f + float(std::rand() % 31);
+    } else {
+        f.total = 1.0f + float(std::rand() % 4);
+        f.to[0] = kSwimX[std::rand() % 3];
+    }
+    const uint8_t keep = part.flags;
+    FillSpritePart(&part, sprite);
+    part.flags = static_cast<uint8_t>(f.step >= 4 ? keep | kPartMirrored : keep & ~kPartMirrored);
+    f.timer = f.total;
+}
+
+void CAttraction::SwimFish(float dt) {
+    for (int32_t i = 0; i < 2; ++i) {
+        SFish& f = mFish[i];
+        f.timer -= dt;
+        if (f.timer <= 0) {
+            mPart[1 + i].dx = f.to[0];
+            mPart[1 + i].dy = f.to[1];
+            StartFishStep(i);
+            continue;
+        }
+        const float k = f.total > 0 ? 1 - f.timer / f.total : 1;
+        mPart[1 + i].dx = f.from[0] + (f.to[0] - f.from[0]) * k;
+        mPart[1 + i].dy = f.from[1] + (f.to[1] - f.from[1]) * k;
+    }
 }
 
 void CAttraction::Animate(float dt) {

@@ -35,6 +35,8 @@ public:
     bool LoadGraphics() override;
     void UnloadGraphics() override;
     void Update(float dt) override;
+    void Draw(int32_t part, float dx, float dy) override;
+    float GetDepth(int32_t part) override;
     bool IsVisitable() override { return true; }
     bool AcceptsVisitor(CNPCObject* guest) override { return Accepts(DescribeVisitor(guest)); }
     bool AdmitVisitor(CNPCObject* guest, float speed) override;
@@ -63,7 +65,17 @@ private:
     int32_t NF() const { return IsFlipped() ? 0 : 1; }
     int32_t Down() const { return IsFlipped() ? 3 : 2; }  // facing 3 when flipped, else 2
 
+    void StartFishStep(int32_t fish);
+    void SwimFish(float dt);
+
+    struct SFish {
+        float timer = 0, total = 0;
+        int32_t step = 0;
+        float from[2] = {0, 0}, to[2] = {0, 0};
+    };
+
     const SAttractionRow& mRow;
+    SFish mFish[2];  // the aquarium's two fish, parts 2 and 3
     SSpritePart mPart[kAttractionMaxParts];
     float mSpeedFactor = 1.0f;  // the last guest's pace, for the types that follow it
     float mPlaceTimer[2] = {0, 0};

@@ -114,4 +114,21 @@ TEST_F(AttractionTest, DentistDrillFlickersAndRestores) {
     EXPECT_EQ(dentist->GetPart(2).frameId, 17257);
 }
 
+TEST_F(AttractionTest, AquariumFishStayInTheTank) {
+    auto tank = Make(107);
+    bool moved = false;
+    for (int i = 0; i < 2000; ++i) {
+        tank->Update(0.05f);
+        for (int32_t n : {2, 3}) {
+            const SSpritePart& fish = tank->GetPart(n);
+            ASSERT_GE(fish.dx, -100);
+            ASSERT_LE(fish.dx, 60);
+            ASSERT_GE(fish.dy, -165);
+            ASSERT_LE(fish.dy, -95);
+            moved = moved || fish.dx != (n == 2 ? -100 : 60);
+        }
+    }
+    EXPECT_TRUE(moved);
+}
+
 }  // namespace
