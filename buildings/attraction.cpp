@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/game_core.h"
 #include "gamedata/building_defs.h"
 
 namespace {
@@ -94,6 +95,10 @@ constexpr float kGymOffsets[2][3][2] = {{{-48, -66}, {-45, -64}, {-48, -66}}, {{
 constexpr uint32_t kDanceSteps = 9;
 constexpr uint32_t kDanceShownBits = 350;  // steps on which the dancer is on stage
 constexpr float kDanceStepSeconds = 0.5f;
+
+constexpr float kFloatSeconds = 4.0f;
+constexpr float kFloatFade = 0.5f;  // seconds to rise at the start and to settle at the end
+constexpr float kFloatHeight = 12;  // pixels at full height, plus the bob of the pulse
 
 bool OneIn(int32_t k) { return std::rand() % k == 0; }
 }  // namespace
@@ -679,7 +684,10 @@ void CAttraction::React(int32_t event) {
             if (event == 1) ShowPart(2, true);
             break;
         case kYogaRoom:
-            if (event == 0) ShowPart(6, true);
+            if (event == 0) {
+                ShowPart(6, true);
+                mFloat = kFloatSeconds;
+            }
             if (event == 1) ShowPart(6, false);
             break;
         case kDartShop:
@@ -741,6 +749,13 @@ void CAttraction::Update(float dt) {
         }
     }
     if (mType == kAquarium) SwimFish(dt);
+    if (mType == kYogaRoom) {
+        mFloat = std::max(0.0f, mFloat - dt);
+        const float fade = std::min({1.0f, (kFloatSeconds - mFloat) / kFloatFade, mFloat / kFloatFade});
+        const float lift = mFloat > 0 ? fade * (kFloatHeight + 3 * GetPulse()) : 0.0f;
+        mPart[2].dy = mRow.parts[2].dy - lift;
+        mPart[4].dy = mRow.parts[4].dy - lift;
+    }
     if (mAnimating) Animate(dt);
 }
 

@@ -53,6 +53,7 @@ public:
     const SSpritePart& GetPart(int32_t n) const { return mPart[n - 1]; }
     float GetSpeedFactor() const { return mSpeedFactor; }
     float GetPlaceTimer(int32_t place) const { return mPlaceTimer[place & 1]; }
+    float GetFloatTime() const { return mFloat; }
 
 private:
     bool IsMultiSeat() const;
@@ -75,7 +76,8 @@ private:
     };
 
     const SAttractionRow& mRow;
-    SFish mFish[2];  // the aquarium's two fish, parts 2 and 3
+    SFish mFish[2];    // the aquarium's two fish, parts 2 and 3
+    float mFloat = 0;  // seconds left of the yoga room's float
     SSpritePart mPart[kAttractionMaxParts];
     float mSpeedFactor = 1.0f;  // the last guest's pace, for the types that follow it
     float mPlaceTimer[2] = {0, 0};

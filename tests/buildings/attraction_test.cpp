@@ -131,4 +131,21 @@ TEST_F(AttractionTest, AquariumFishStayInTheTank) {
     EXPECT_TRUE(moved);
 }
 
+TEST_F(AttractionTest, YogaFloatRisesAndSettlesAtTheGuestsPace) {
+    auto yoga = Make(12);
+    SVisitor fast;
+    fast.speedFactor = 2;
+    yoga->MakeVisitScript(fast);
+    yoga->React(0);
+    EXPECT_TRUE(yoga->IsPartShown(6));
+    yoga->Update(1.0f);  // two seconds of float
+    EXPECT_LT(yoga->GetPart(3).dy, -110);
+    EXPECT_LT(yoga->GetPart(5).dy, -88);
+    yoga->Update(1.1f);
+    EXPECT_EQ(yoga->GetFloatTime(), 0);
+    EXPECT_FLOAT_EQ(yoga->GetPart(3).dy, -110);
+    yoga->React(1);
+    EXPECT_FALSE(yoga->IsPartShown(6));
+}
+
 }  // namespace
