@@ -44,6 +44,9 @@ public:
         return channel(c[3]) << 24 | channel(c[2]) << 16 | channel(c[1]) << 8 | channel(c[0]);
     }
 
+    void DrawHintLabel(float x, float y) override { ::DrawHintLabel(x, y); }
+    void DrawGuideArrow(float x, float y) override { ::DrawGuideArrow(x, y); }
+
     void AddFloatingText(const std::string& text, uint32_t colour, float x, float y) override {
         ::AddFloatingText(text, colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, colour >> 24, x, y);
     }
