@@ -1,42 +1,30 @@
 // The fixed buildings that a floor rebuild places: reception, back-wall floor pieces,
 // item shop, tour agency and game studio. These classes carry only what the rebuild and
-// the world queries need (type, savable and open flags, grid use, one sprite); the full
-// building behaviour moves onto the building base when it exists.
+// the world queries need (one sprite part, grid use, a position-only record); their full
+// behaviour belongs to the building catalogue.
 #pragma once
 
 #include <cstdint>
 
-#include "world/map_object.h"
+#include "world/base_building.h"
 
-class CFixedBuilding : public CMapObject {
+class CFixedBuilding : public CBaseBuildingObject {
 public:
     CFixedBuilding(int32_t type, int32_t spriteId, float dx, float dy);
 
-    bool LoadGraphics() override { return true; }
-    void UnloadGraphics() override {}
+    bool LoadGraphics() override;
+    void UnloadGraphics() override;
     bool OccupiesGrid() override { return false; }
+    bool AcceptsVisitor(CNPCObject*) override { return false; }
     void Update(float) override {}
-    void Draw(int32_t part, float dx, float dy) override;
-    void DrawSecondPass() override {}
-    void DrawAt(bool flipped, const float* colour, float x, float y) override;
-    void SetSavable(bool savable) override { mSavable = savable ? 1 : 0; }
-    bool IsSavable() override { return mSavable != 0 && !IsRemoved(); }
     uint32_t GetSaveSize() override { return kMapObjectPositionSize; }
     bool Load(const uint8_t* record, uint32_t size) override { return LoadPosition(record, size); }
     bool Save(uint8_t* out, uint32_t size) override { return SavePosition(out, size); }
-    SMapRect GetScreenBounds() override;
-
-    virtual bool IsAppealDecoration() { return false; }
-    int32_t GetType() const { return mType; }
-    bool IsOpen() const { return mOpen != 0; }
-    void SetOpen(bool open) { mOpen = open ? 1 : 0; }
 
 protected:
-    int32_t mType;
+    SSpritePart mImage;
     int32_t mSpriteId;
     float mDx, mDy;
-    uint8_t mSavable = 0;
-    uint8_t mOpen = 1;
 };
 
 class CReception : public CFixedBuilding {

@@ -27,6 +27,7 @@ int QueryNotificationSettings() {
 }
 
 uint8_t IsNotificationAuthorized() { return gAuthorized; }
+void SetNotificationAuthorized(uint8_t authorized) { gAuthorized = authorized; }
 
 std::vector<SNotificationEntry> BuildReminderNotifications(const SReminderInputs& in) {
     std::vector<SNotificationEntry> list = in.buildings;

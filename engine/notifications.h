@@ -13,6 +13,8 @@ struct SNotificationEntry {
 
 int QueryNotificationSettings();
 uint8_t IsNotificationAuthorized();
+// Set on the main thread from the platform's answer.
+void SetNotificationAuthorized(uint8_t authorized);
 void RequestNotificationAuthorization();
 void ScheduleReminderNotifications();
 void ScheduleNotification(const std::string& text, uint32_t delaySeconds);

@@ -43,7 +43,7 @@ void Sanitize(SPlayerProfile& p) {
     if (p.diamonds > kBalanceMax) p.diamonds = 0;
     p.musicOn = p.musicOn ? 1 : 0;
     p.soundOn = p.soundOn ? 1 : 0;
-    if (p.language >= kLanguageCount) p.language = 0;
+    if (p.language >= static_cast<uint32_t>(kLanguageCount)) p.language = 0;
     p.name[sizeof p.name - 1] = '\0';
     if (p.tutorialStep > kTutorialFinishedStep) p.tutorialStep = kTutorialFinishedStep;
     p.notificationsOff = p.notificationsOff ? 1 : 0;
@@ -89,7 +89,7 @@ bool BuyBuilderWithMoney() {
 }
 
 uint32_t GetLanguage() { return gProfile.language; }
-void SetLanguage(uint32_t id) { gProfile.language = id < kLanguageCount ? id : 0; }
+void SetLanguage(uint32_t id) { gProfile.language = id < static_cast<uint32_t>(kLanguageCount) ? id : 0; }
 bool IsMusicOn() { return gProfile.musicOn != 0; }
 void SetMusicOn(bool on) { gProfile.musicOn = on ? 1 : 0; }
 bool IsSoundOn() { return gProfile.soundOn != 0; }

@@ -2,6 +2,8 @@
 // play time. One process-wide record, saved byte for byte as a 224-byte section.
 #pragma once
 
+#include "text/localization.h"  // kLanguageCount
+
 #include <cstddef>
 #include <cstdint>
 
@@ -34,7 +36,6 @@ struct SPlayerProfile {
 static_assert(sizeof(SPlayerProfile) == 224, "the profile section is 224 bytes");
 
 constexpr uint32_t kTutorialFinishedStep = 8;
-constexpr uint32_t kLanguageCount = 9;
 constexpr uint8_t kLabelModeCount = 5;
 
 uint32_t GetMoney();

@@ -10,7 +10,7 @@ constexpr int32_t kAdBoardType = 277;
 constexpr float kFrameDx = -96.0f, kFrameDy = -180.0f;
 }  // namespace
 
-CDecoAd::CDecoAd() : CFixedBuilding(kAdBoardType, kSpriteAdFrame, kFrameDx, kFrameDy) {}
+CDecoAd::CDecoAd() : CBaseBuildingObject(kAdBoardType) {}
 
 void CDecoAd::Draw(int32_t, float dx, float dy) { DrawAdBoard(mWorldX + dx, mWorldY + dy); }
 

@@ -4,14 +4,19 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <memory>
 
+#include "gamedata/save_file.h"
 #include "render/screen_size.h"
+#include "text/text_label.h"
 #include "world/building_access.h"
 #include "world/deco_object.h"
 #include "world/deco_wall.h"
 #include "world/map_object.h"
+#include "world/npc_object.h"
 #include "world/world_manager.h"
 #include "world/world_sprites.h"
+#include "world/world_texts.h"
 
 namespace {
 constexpr float kDefaultScreenWidth = 1280.0f, kDefaultScreenHeight = 720.0f;
@@ -21,12 +26,16 @@ constexpr float kFloatingTextFade = 0.5f;    // alpha per second
 constexpr float kFloatingTextRise = 100.0f;  // world units per second
 constexpr float kGuideArrowLift = 150.0f;
 constexpr int32_t kStairsUpType = 87;
-constexpr int32_t kReceptionType = 3;
+constexpr int32_t kReceptionBuildingType = 3;
 constexpr int32_t kForegroundBand = 19;
+constexpr uint32_t kHintTextId = 590;
+
+constexpr int kFloatingTextAlignment = 5;
+constexpr uint32_t kFloatingTextFont = 18;
 
 struct SFloatingText {
     std::string text;
-    uint8_t r, g, b;
+    std::unique_ptr<CUITextLabel> label;
     float life, alpha, x, y;
 };
 
@@ -38,6 +47,7 @@ struct SMapView {
     SDrawListEntry drawList[kDrawListCapacity];
     int32_t drawCount = 0;
     std::list<SFloatingText> texts;
+    std::unique_ptr<CUITextLabel> hintLabel;  // text 590, made on first use
 };
 SMapView gView;
 
@@ -109,8 +119,6 @@ void DrawForeground() {
         for (int32_t y = -8; y <= H + 7; ++y) DrawTile(kSpriteGroundTile, GetAmbientColour(), -4 - i, y, 0);
     }
 }
-
-void DrawGuideArrow(float, float) {}
 
 bool IsFrontWallType(int32_t t) { return t == 27 || t == 29 || t == 30 || t == 31 || t == 32; }
 }  // namespace
@@ -234,7 +242,7 @@ bool IsPlacementMarkerOn() { return gView.markerOn; }
 bool IsHiddenUnderUpperFloor(CMapObject* o) {
     if (!UpperFloorOnScreen()) return false;
     if (o->GetKind() == kMapObjectNPC) return o->GetCellX() >= 0;
-    if (o->GetKind() == kMapObjectBuilding) return GetBuildingType(o) != kReceptionType;
+    if (o->GetKind() == kMapObjectBuilding) return GetBuildingType(o) != kReceptionBuildingType;
     return IsFrontFence(o);
 }
 
@@ -255,6 +263,8 @@ void DrawObjectList(uint32_t floor, bool (*filter)(CMapObject*), bool overlays) 
     for (CMapObject* o : GetFloorObjects(floor)) {
         if (o == gView.dragged || o->IsRemoved()) continue;
         if (topFloor && SceneryType(o) == kStairsUpType) continue;
+        // A guest on a building is drawn by that building, between its layers.
+        if (const CNPCObject* npc = AsGuest(o); npc != nullptr && npc->GetStandingBuildingId() != 0) continue;
         if (filter != nullptr && filter(o)) continue;
         if (!OnScreen(o->GetScreenBounds(), floor)) {
             o->SetOffScreen(true);
@@ -376,8 +386,32 @@ void DrawMap(bool overlays) {
     PopMapTransform();
 }
 
+void DrawBuildingWithRange(CMapObject* building, uint32_t floor, int32_t x, int32_t y, bool flipped,
+                           const float* colour) {
+    if (building == nullptr) return;
+    const float lift = kStoreyLift * static_cast<float>(floor);
+    CBuildingRef facts = GetBuildingFacts(building);
+    if (!IsVisitMode() && facts && facts->IsAppealDecoration() && facts->IsConstructed()) {
+        static const float kRangeColour[4] = {1.0f, 0.9f, 0.3f, 0.35f};
+        for (int32_t dy = -1; dy <= 1; ++dy)
+            for (int32_t dx = -1; dx <= 1; ++dx) {
+                if (dx == 0 && dy == 0) continue;
+                const SWorldPoint p = GridToScreen(x + dx, y + dy);
+                FillMapDiamond(kRangeColour, p.x, p.y - lift);
+            }
+    }
+    const SWorldPoint at = GridToScreen(x, y);
+    building->DrawAt(flipped, colour, at.x, at.y - lift);
+}
+
 void AddFloatingText(const std::string& text, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float mapX, float mapY) {
-    gView.texts.push_back({text, r, g, b, kFloatingTextLife, static_cast<float>(a) / 255.0f, mapX, mapY});
+    auto label = std::make_unique<CUITextLabel>();
+    label->SetFont(kFloatingTextFont);
+    label->SetAlignment(kFloatingTextAlignment);
+    label->SetColor(r, g, b, a);
+    label->SetText(text.c_str());
+    label->SetPosition(mapX, mapY);
+    gView.texts.push_back({text, std::move(label), kFloatingTextLife, static_cast<float>(a) / 255.0f, mapX, mapY});
 }
 
 void UpdateFloatingTexts(float dt) {
@@ -389,15 +423,34 @@ void UpdateFloatingTexts(float dt) {
         }
         it->alpha = std::max(0.0f, it->alpha - kFloatingTextFade * dt);
         it->y -= kFloatingTextRise * dt;
+        it->label->SetAlpha(it->alpha);
+        it->label->SetPosition(it->x, it->y);
         ++it;
     }
 }
 
-// The texts are drawn by the text-label module; until it exists they are kept and moved only.
-void DrawFloatingTexts() {}
+// Drawn inside the map transform: a text's position is a map point.
+void DrawFloatingTexts() {
+    for (SFloatingText& t : gView.texts) t.label->Draw(0, 0);
+}
+
+// The guide arrow is the tutorial's pointing widget, which the windows own; the map view
+// only says where it goes.
+void DrawGuideArrow(float, float) {}
+
+void DrawHintLabel(float x, float y) {
+    if (!gView.hintLabel) {
+        gView.hintLabel = std::make_unique<CUITextLabel>();
+        gView.hintLabel->SetAlignment(kAlignCenterMiddle);
+        gView.hintLabel->SetText(GetWorldText(kHintTextId));
+    }
+    gView.hintLabel->SetPosition(x, y);
+    gView.hintLabel->Draw(0, 0);
+}
 
 void ClearFloatingTexts() {
     gView.texts.clear();
+    gView.hintLabel.reset();
     gView.dragged = nullptr;
     gView.markerOn = false;
 }

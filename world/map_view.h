@@ -48,6 +48,10 @@ void SetPlacementMarker(bool on, int32_t x, int32_t y);
 bool IsPlacementMarkerOn();
 
 void DrawMap(bool overlays);
+// A building drawn lifted to a floor at a cell; outside visit mode an appeal decoration
+// that is built shows the eight cells its appeal reaches.
+void DrawBuildingWithRange(CMapObject* building, uint32_t floor, int32_t x, int32_t y, bool flipped,
+                           const float* colour);
 // filter returns true for objects to leave out; null draws everything.
 void DrawObjectList(uint32_t floor, bool (*filter)(CMapObject*), bool overlays);
 // shown: the pieces behind the floor's objects; otherwise the pieces in front of them.
@@ -62,6 +66,9 @@ void AddFloatingText(const std::string& text, uint8_t r, uint8_t g, uint8_t b, u
 void UpdateFloatingTexts(float dt);
 void DrawFloatingTexts();
 void ClearFloatingTexts();
+// The placement hint (text 590) and the guide arrow, drawn at a map point.
+void DrawHintLabel(float x, float y);
+void DrawGuideArrow(float x, float y);
 
 struct SFloatingTextView {
     std::string text;

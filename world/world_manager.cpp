@@ -2,24 +2,32 @@
 #include "world/world_manager.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
 
 #include "buildings/fixed_pieces.h"
 #include "engine/event_manager.h"
 #include "engine/event_message.h"
 #include "gamedata/item_stock.h"
 #include "gamedata/player_profile.h"
+#include "gamedata/progress.h"
+#include "gamedata/save_file.h"
+#include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/floor_rebuild.h"
 #include "world/guest_spawner.h"
 #include "world/map_object.h"
 #include "world/map_view.h"
+#include "world/npc_object.h"
+#include "world/world_texts.h"
 
 namespace {
 constexpr uint32_t kMaxSelectableFloor = 10;
-constexpr int32_t kReceptionType = 3;
+constexpr int32_t kReceptionBuildingType = 3;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kAutoCollectAllFloorsTick = 0.0001f;
 constexpr float kAutoCollectTick = 0.05f;
@@ -37,7 +45,7 @@ struct SWorld {
     bool autoCollect = false;
     float autoCollectTimer = 0;
     float refreshTimer = kRefreshSeconds;
-    bool collectAllFloors = false;
+    uint32_t pendingCount = 0;
 };
 SWorld gWorld;
 MapObjectList gEmptyList;
@@ -94,12 +102,35 @@ void UpdateAmbientColour() {
 }
 
 bool AutoCollectOne(MapObjectList& list, int chance) {
-    for (CMapObject* o : list) {
-        if (!IsBuilding(o) || !o->IsSavable()) continue;
-        if (AutoCollectFromBuilding(o, rand() % chance == 0)) return true;
-    }
+    for (CMapObject* o : list)
+        if (IsBuilding(o) && o->IsSavable() && AutoCollectFromBuilding(o, chance)) return true;
     return false;
 }
+
+// Savable and live: what the player owns and sees.
+CBuildingRef OwnedBuilding(CMapObject* o) {
+    if (o->IsRemoved() || !IsBuilding(o) || !o->IsSavable()) return {};
+    return GetBuildingFacts(o);
+}
+
+bool IsPending(CBuildingRef b) { return !b->IsConstructed() || !b->IsUpgradeDone(); }
+uint32_t SecondsLeft(CBuildingRef b) {
+    return !b->IsConstructed() ? b->GetBuildSecondsLeft() : b->GetUpgradeSecondsLeft();
+}
+
+bool CoinsReady(CMapObject* o) {
+    CBuildingRef b = OwnedBuilding(o);
+    return b && IsBuildingWorking(o) && b->IsOpen() && b->HasCoinsReady();
+}
+
+// Replaces the first %d of a localised pattern with the number; other % signs are copied.
+void FormatWithNumber(char* out, size_t size, const char* pattern, int32_t value) {
+    std::string text = pattern ? pattern : "";
+    const size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(value));
+    std::snprintf(out, size, "%s", text.c_str());
+}
+
 }  // namespace
 
 const SFloorExpansionRow kFloorExpansionTable[kFloorLevelCount] = {
@@ -376,7 +407,7 @@ CMapObject* FindBuildingByType(int32_t type) {
     return nullptr;
 }
 
-CMapObject* FindReception() { return FindBuildingByType(kReceptionType); }
+CMapObject* FindReception() { return FindBuildingByType(kReceptionBuildingType); }
 
 CMapObject* FindNPCAt(uint32_t floor, int32_t x, int32_t y) {
     SFloor* f = GetFloor(floor);
@@ -394,15 +425,18 @@ bool IsObjectIndexed(CMapObject* object) {
     if (object == nullptr) return false;
     if (IsGuest(object)) return IsNPCRegistered(object);
     if (!IsBuilding(object)) return false;
-    if (GetBuildingType(object) == kReceptionType) return true;
+    if (GetBuildingType(object) == kReceptionBuildingType) return true;
     auto it = gWorld.buildingIndex.find(IndexKey(object->GetFloor(), object->GetCellX(), object->GetCellY()));
     return it != gWorld.buildingIndex.end() && it->second == object;
 }
 
 uint32_t CountGuests() {
     uint32_t n = 0;
-    for (CMapObject* g : gWorld.guests)
-        if (!g->IsRemoved()) ++n;
+    for (CMapObject* g : gWorld.guests) {
+        if (g->IsRemoved()) continue;
+        const CNPCObject* npc = AsGuest(g);
+        if (npc == nullptr || !npc->IsFollower()) ++n;  // a companion is counted with its leader
+    }
     return n;
 }
 
@@ -430,9 +464,14 @@ CMapObject* PickObjectAt(bool buildingsOnly, float screenX, float screenY) {
             bestDepth = depth;
         }
     }
+    // A companion stands for its leader.
+    if (const CNPCObject* npc = AsGuest(best); npc != nullptr && npc->IsFollower()) {
+        if (CMapObject* leader = CMapObject::FindById(npc->GetLeaderId()); leader != nullptr && !leader->IsRemoved())
+            best = leader;
+    }
     if (gWorld.floorOnScreen > 0) {
         for (CMapObject* o : gWorld.structures) {
-            if (GetBuildingType(o) != kReceptionType) continue;
+            if (GetBuildingType(o) != kReceptionBuildingType) continue;
             if (o->HitTestOverlay(w.x, w.y)) return o;
             if (o->HitTest(tx, ty, w.x, w.y) && (best == nullptr || o->GetDepth(0) > bestDepth)) {
                 best = o;
@@ -479,15 +518,120 @@ bool IsTouchOnGameStudio(float sx, float sy) {
     return studio->HitTestOverlay(w.x, w.y);
 }
 
+void ShowNeighbourBonusTexts(uint32_t floor, int32_t x, int32_t y, int32_t appeal, bool gained) {
+    for (CMapObject* o : GetFloorObjects(floor)) {
+        if (o->IsRemoved()) continue;
+        CBuildingRef b = GetBuildingFacts(o);
+        if (!b || b->IsAppealDecoration()) continue;
+        const int32_t dx = std::abs(o->GetCellX() - x), dy = std::abs(o->GetCellY() - y);
+        if (dx > 1 || dy > 1 || (dx == 0 && dy == 0)) continue;
+        char text[64];
+        // The localised pattern is data: it is never used as a format string itself.
+        const char* pattern = GetWorldText(gained ? 603 : 584);
+        const int32_t shown = (dx == 1 && dy == 1) ? appeal >> 1 : appeal;
+        FormatWithNumber(text, sizeof(text), pattern, shown);
+        b->ShowNotice(text, !gained);
+    }
+}
+
+int32_t GetTotalAppeal() {
+    int32_t sum = 0;
+    for (auto& f : gWorld.floors)
+        for (CMapObject* o : f->objects) {
+            CBuildingRef b = OwnedBuilding(o);
+            if (b && b->IsOpen() && b->GetType() != kReceptionBuildingType) sum += b->GetAppeal();
+        }
+    return sum;
+}
+
+void RefreshBuildingLabels() {
+    for (auto& f : gWorld.floors)
+        for (CMapObject* o : f->objects) {
+            CBuildingRef b = OwnedBuilding(o);
+            if (b && b->GetType() != kReceptionBuildingType) b->UpdateLabel();
+        }
+}
+
+uint32_t CountPendingBuildings(bool refresh) {
+    if (!refresh) return gWorld.pendingCount;
+    uint32_t n = 0;
+    for (auto& f : gWorld.floors)
+        for (CMapObject* o : f->objects) {
+            CBuildingRef b = OwnedBuilding(o);
+            if (b && IsPending(b)) ++n;
+        }
+    gWorld.pendingCount = n;
+    return n;
+}
+
+uint32_t GetFreeBuilderCount(bool refresh) {
+    const uint32_t builders = GetBuilderCount(), pending = CountPendingBuildings(refresh);
+    return builders > pending ? builders - pending : 0;
+}
+
+CMapObject* FindSoonestFinishingBuilding() {
+    CMapObject* best = nullptr;
+    uint32_t bestLeft = 0;
+    for (auto& f : gWorld.floors)
+        for (CMapObject* o : f->objects) {
+            CBuildingRef b = OwnedBuilding(o);
+            if (!b || !IsPending(b)) continue;
+            const uint32_t left = SecondsLeft(b);
+            if (best == nullptr || left < bestLeft) {
+                best = o;
+                bestLeft = left;
+            }
+        }
+    return best;
+}
+
+uint32_t ListPendingBuildings(uint32_t* times, int32_t* types, uint32_t max) {
+    uint32_t n = 0;
+    for (auto& f : gWorld.floors)
+        for (CMapObject* o : f->objects) {
+            if (n >= max) return n;
+            CBuildingRef b = OwnedBuilding(o);
+            if (!b || !IsPending(b)) continue;
+            if (times) times[n] = SecondsLeft(b);
+            if (types) types[n] = b->GetType();
+            ++n;
+        }
+    return n;
+}
+
+void CollectCoinsAround(int32_t x, int32_t y) {
+    bool sound = true;
+    for (CMapObject* o : GetFloorObjects(gWorld.floorOnScreen)) {
+        if (std::abs(o->GetCellX() - x) > 1 || std::abs(o->GetCellY() - y) > 1 || !CoinsReady(o)) continue;
+        GetBuildingFacts(o)->CollectCoins(sound);
+        sound = false;
+    }
+}
+
+uint32_t CountBuildingsWithCoinsReady() {
+    uint32_t n = 0;
+    for (CMapObject* o : GetFloorObjects(gWorld.floorOnScreen))
+        if (CoinsReady(o)) ++n;
+    if (!HasCollectAllFloors()) return n;
+    for (uint32_t f = 0; f < gWorld.floors.size(); ++f) {
+        if (f == gWorld.floorOnScreen) continue;
+        for (CMapObject* o : gWorld.floors[f]->objects) {
+            if (CBuildingRef b = OwnedBuilding(o)) b->AccrueIncome();
+            if (CoinsReady(o)) ++n;
+        }
+    }
+    return n;
+}
+
 void RequestAutoCollect() { gWorld.autoCollect = true; }
 bool IsAutoCollectRunning() { return gWorld.autoCollect; }
 
 void UpdateAutoCollect(float dt) {
-    if (!gWorld.autoCollect) return;
+    if (!gWorld.autoCollect || IsVisitMode()) return;
     gWorld.autoCollectTimer -= dt;
     if (gWorld.autoCollectTimer > 0.0f) return;
     bool collected = false;
-    if (gWorld.collectAllFloors) {
+    if (HasCollectAllFloors()) {
         gWorld.autoCollectTimer = kAutoCollectAllFloorsTick;
         for (auto& f : gWorld.floors)
             if ((collected = AutoCollectOne(f->objects, 3))) break;
@@ -556,6 +700,7 @@ void UpdateWorld(float dt) {
     gWorld.refreshTimer -= dt;
     if (gWorld.refreshTimer <= 0.0f) {
         gWorld.refreshTimer = kRefreshSeconds;
+        CountPendingBuildings(true);
         RefreshFloorReachability(gWorld.floorOnScreen);
     }
 }

@@ -114,6 +114,15 @@ CMapObject* PickObjectAt(bool buildingsOnly, float screenX, float screenY);
 bool IsTouchOnItemShop(float screenX, float screenY);
 bool IsTouchOnTourAgency(float screenX, float screenY);
 bool IsTouchOnGameStudio(float screenX, float screenY);
+void ShowNeighbourBonusTexts(uint32_t floor, int32_t x, int32_t y, int32_t appeal, bool gained);
+int32_t GetTotalAppeal();
+void RefreshBuildingLabels();
+uint32_t CountPendingBuildings(bool refresh);
+uint32_t GetFreeBuilderCount(bool refresh);
+CMapObject* FindSoonestFinishingBuilding();
+uint32_t ListPendingBuildings(uint32_t* times, int32_t* types, uint32_t max);
+void CollectCoinsAround(int32_t x, int32_t y);
+uint32_t CountBuildingsWithCoinsReady();
 void RequestAutoCollect();
 bool IsAutoCollectRunning();
 

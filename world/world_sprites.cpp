@@ -72,6 +72,12 @@ void DrawMapSpriteTiled(int32_t id, const float* colour, float x, float y, float
     DrawTexturedQuad(uv, f->texture, colour, x, y, w, h);
 }
 
+void FillMapDiamond(const float* colour, float x, float y) {
+    Record(-3, colour, x - 110.0f, y - 110.0f, 220.0f, 110.0f);
+    const float points[8] = {x, y - 110.0f, x + 110.0f, y - 55.0f, x - 110.0f, y - 55.0f, x, y};
+    FillQuad(points, colour);
+}
+
 void PushMapTransform(float tx, float ty, float scale) {
     if (gRecorder) gRecorder(SMapDrawCall{-1, tx, ty, scale, scale, 0, gTag});
     PushMatrix();

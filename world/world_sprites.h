@@ -38,5 +38,7 @@ void DrawMapSpriteQuad(int32_t spriteId, const float* colour, const float corner
 // Sprite tiled over a rectangle: uv origin and span in repeats of the sprite.
 void DrawMapSpriteTiled(int32_t spriteId, const float* colour, float x, float y, float w, float h, float u0, float v0,
                         float uSpan, float vSpan);
+// An untextured cell diamond whose bottom point is (x, y).
+void FillMapDiamond(const float* colour, float x, float y);
 void PushMapTransform(float tx, float ty, float scale);
 void PopMapTransform();

@@ -209,3 +209,17 @@ TEST(MapGeometry, PointInTriangleIncludesEdges) {
     EXPECT_FALSE(IsPointInTriangle(3, 3, 0, 0, 4, 0, 0, 4));
     EXPECT_TRUE(IsPointInTriangle(1, 1, 0, 0, 0, 4, 4, 0));  // either winding
 }
+
+TEST_F(MapViewTest, AppealRangeIsShownAroundBuiltDecorations) {
+    std::vector<SMapDrawCall> calls;
+    SetMapDrawRecorder([&](const SMapDrawCall& c) { calls.push_back(c); });
+    CFloor01 deco(18);  // a floor piece spreads its appeal
+    DrawBuildingWithRange(&deco, 1, 3, 3, false, nullptr);
+    int diamonds = 0;
+    for (const SMapDrawCall& c : calls) diamonds += c.spriteId == -3 ? 1 : 0;
+    EXPECT_EQ(diamonds, 8);
+    calls.clear();
+    CItemShop shop;  // no appeal range
+    DrawBuildingWithRange(&shop, 0, 3, 3, false, nullptr);
+    EXPECT_TRUE(calls.empty());
+}

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/fixed_pieces.h"
 #include "engine/event_manager.h"
 #include "gamedata/player_profile.h"
 #include "test_objects.h"
+#include "world/building_access.h"
 #include "world/map_object.h"
+#include "world/map_object_factory.h"
 #include "world/map_view.h"
+#include "world/npc_object.h"
 #include "world_test_fixture.h"
 
 namespace {
@@ -236,4 +240,68 @@ TEST_F(WorldTest, StreetShopsAreTouchedOnTheirOwnTiles) {
     EXPECT_FALSE(IsTouchOnItemShop(inside.x, inside.y));
     EXPECT_FALSE(IsTouchOnTourAgency(inside.x, inside.y));
     EXPECT_FALSE(IsTouchOnGameStudio(inside.x, inside.y));
+}
+
+TEST_F(WorldTest, BuildingsWalledOffFromTheEntranceAreClosed) {
+    auto* shop = new CItemShop();
+    shop->SetGridPosition(3, 3);
+    shop->SetSavable(true);
+    ASSERT_TRUE(AddObjectToFloor(0, shop));
+    for (const SPathCell& c : std::initializer_list<SPathCell>{{2, 3}, {4, 3}, {3, 2}, {3, 4}}) {
+        GetFloor(0)->grid.SetCell(c.x, c.y, kCellBlocked);
+    }
+    RefreshFloorReachability(0);
+    EXPECT_FALSE(shop->IsOpen());
+    GetFloor(0)->grid.SetCell(3, 4, kCellFree);
+    UpdateWorld(0.6f);  // the half-second refresh of the floor on screen
+    EXPECT_TRUE(shop->IsOpen());
+}
+
+TEST_F(WorldTest, PickingPrefersGuestsThenTheDeeperBuilding) {
+    // Two buildings answer a touch on their cell; the guest standing there wins over both.
+    class CWideHit : public CTestObject {
+    public:
+        CWideHit() : CTestObject(kMapObjectBuilding) {}
+        bool HitTest(int32_t, int32_t, float, float) override { return true; }
+    };
+    auto* near = new CWideHit();
+    near->SetGridPosition(1, 1);
+    auto* deep = new CWideHit();
+    deep->SetGridPosition(1, 2);
+    ASSERT_TRUE(AddObjectToFloor(0, deep));
+    ASSERT_TRUE(AddObjectToFloor(0, near));
+    const SWorldPoint touch = TileToScreen(2, 2, 0);
+    EXPECT_EQ(PickObjectAt(false, touch.x, touch.y - 20), near);  // greater depth (nearer) wins
+    auto* guest = new CTestObject(kMapObjectNPC);
+    guest->SetGridPosition(2, 2);
+    ASSERT_TRUE(AddObjectToFloor(0, guest));
+    EXPECT_EQ(PickObjectAt(false, touch.x, touch.y - 20), guest);
+    EXPECT_EQ(PickObjectAt(true, touch.x, touch.y - 20), near);
+}
+
+TEST_F(WorldTest, BuildingsOnTheBuildingBaseAnswerTheWorldsQuestions) {
+    CMapObject* shop = CreateMapObject(5, 3, 3, 0, false, 0);
+    ASSERT_NE(shop, nullptr);
+    shop->SetSavable(true);
+    ASSERT_TRUE(AddObjectToFloor(0, shop));
+    EXPECT_EQ(GetBuildingType(shop), 5);
+    EXPECT_EQ(FindBuildingByType(5), shop);
+    EXPECT_EQ(GetFloor(0)->grid.GetCell(3, 3), kCellBlocked);
+    for (const SPathCell& c : std::initializer_list<SPathCell>{{2, 3}, {4, 3}, {3, 2}, {3, 4}})
+        GetFloor(0)->grid.SetCell(c.x, c.y, kCellBlocked);
+    RefreshFloorReachability(0);
+    EXPECT_FALSE(IsBuildingOpen(shop));
+}
+
+TEST_F(WorldTest, CompanionsCountAndAnswerThroughTheirLeader) {
+    auto* leader = new CNPCObject(0);
+    auto* follower = new CNPCObject(0);
+    leader->SetGridPosition(1, 1);
+    follower->SetGridPosition(3, 3);
+    leader->LinkFollower(follower);
+    ASSERT_TRUE(AddObjectToFloor(0, leader));
+    ASSERT_TRUE(AddObjectToFloor(0, follower));
+    EXPECT_EQ(CountGuests(), 1u);
+    const SWorldPoint at = WorldToScreen({follower->GetWorldX(), follower->GetWorldY() - 30.0f});
+    EXPECT_EQ(PickObjectAt(false, at.x, at.y), leader);
 }
