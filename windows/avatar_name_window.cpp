@@ -4,7 +4,7 @@
 
 #include "engine/screen_metrics.h"
 #include "gamedata/player_profile.h"
-#include "online/online_host.h"
+#include "gamedata/save_file.h"
 #include "ui/ui_button.h"
 #include "windows/social_calls.h"
 #include "windows/social_text.h"
@@ -142,7 +142,7 @@ void CAvatarNameWindow::HandleEvent(SEventMessage* message) {
         if (GetTutorialStep() != kTutorialNaming) {
             Close();
         } else if (mNameChosen && mAvatarChosen) {
-            GetOnlineHost().ResetUploadTime();
+            ResetUploadTime();
             AdvanceTutorialStep();
             Close();
         }

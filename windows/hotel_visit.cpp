@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/game_core.h"
+#include "gamedata/save_file.h"
 #include "windows/social_calls.h"
 #include "windows/social_text.h"
 
@@ -9,13 +10,13 @@ namespace {
 constexpr uint32_t kTextNoHotel = 891;
 
 EVisitResult LoadAndEnter(uint8_t* bytes, uint32_t length, const SUserEntry& player) {
-    const bool loaded = LoadVisitedHotel(bytes, length);
+    const bool loaded = LoadVisitImage(bytes, length);
     delete[] bytes;
     if (loaded) {
         EnterMainWindowVisit(player);
         return EVisitResult::kVisiting;
     }
-    if (ReturnToOwnHotel()) {
+    if (ReturnHome()) {
         ExitMainWindowVisit();
     } else {
         // Neither hotel could be read: leave visit mode anyway and tell the player

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "gamedata/save_file.h"
 #include "online/online_host.h"
 
 void ShowSocialLoading() { GetOnlineHost().ShowNowLoading(-1); }
@@ -14,11 +13,6 @@ void ShowSocialChoice(CEventHandler*, const char*, const char*, const char*, int
 void ShowSocialMessage(const char*, const char*) {}
 void ShowSocialErrorCode(int32_t code) { GetOnlineHost().ShowErrorCode(code); }
 
-bool LoadVisitedHotel(const uint8_t* bytes, uint32_t length) {
-    if (!bytes || length == 0) return false;
-    return GetOnlineHost().LoadVisitImage(bytes, length);
-}
-bool ReturnToOwnHotel() { return LoadGame() != 0; }
 void EnterMainWindowVisit(const SUserEntry&) {}
 void ExitMainWindowVisit() {}
 void OpenDiamondShop() {}

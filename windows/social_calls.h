@@ -1,7 +1,7 @@
-// What the social windows need from windows and modules that are still being built:
-// the loading overlay, the message boxes, the main window's visit mode and loading a
-// visited save. Each call sits behind one function here so that the windows do not
-// change when those modules arrive.
+// What the social windows need from windows that are still being built: the loading
+// overlay, the message boxes, the main window's visit mode, the status panel and the
+// shop. Each call sits behind one function here so that the windows do not change
+// when those windows arrive.
 #pragma once
 
 #include <cstdint>
@@ -25,10 +25,6 @@ void ShowSocialErrorCode(int32_t code);
 // One button that posts nothing.
 void ShowSocialMessage(const char* title, const char* message);
 
-// Loads a downloaded save image as the hotel to show; false when it does not load.
-bool LoadVisitedHotel(const uint8_t* bytes, uint32_t length);
-// Reads the own hotel again after a failed visit; false when that fails too.
-bool ReturnToOwnHotel();
 // Shows the visited hotel in the main window, or the own one again.
 void EnterMainWindowVisit(const SUserEntry& player);
 void ExitMainWindowVisit();

@@ -227,7 +227,7 @@ void CTourInfoWindow::StartTourWithPartner(bool ok) {
     StartTour(partner.userId, partner.name, static_cast<uint8_t>(std::clamp(partner.level, 0, 255)),
               static_cast<uint8_t>(TourHoursOfDuration(mDuration)),
               static_cast<uint8_t>(std::clamp(partner.avatar, 0, 255)));
-    SaveGame(0);
+    SaveGame(false);
     Close();
     if (GetTutorialStep() == kTutorialTour) AdvanceTutorialStep();
 }

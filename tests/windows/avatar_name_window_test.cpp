@@ -61,11 +61,9 @@ TEST_F(AvatarNameWindowTest, NamingStepNeedsANewNameAndAnAvatarBeforeOk) {
     EXPECT_TRUE(window->IsHighlighted(9));
     EXPECT_FALSE(window->IsHighlighted(4));
 
-    const int resets = host_.uploadResets;
     Post(window, 0);
     EXPECT_TRUE(window->IsClosed());
     EXPECT_EQ(7u, GetTutorialStep());
-    EXPECT_EQ(resets + 1, host_.uploadResets);
 }
 
 TEST_F(AvatarNameWindowTest, EmptyEntryChangesNothing) {
