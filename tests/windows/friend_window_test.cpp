@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/text_field.h"
 #include "gamedata/player_profile.h"
 #include "tests/windows/social_test_support.h"
 #include "windows/friend_status_widget.h"
@@ -96,11 +97,23 @@ TEST_F(FriendWindowTest, SearchSendsOnlyATextThatMeansSomething) {
 TEST_F(FriendWindowTest, SearchIsRefusedOfflineAndDuringTheFriendTutorial) {
     Answer("brisklume_get_follow", "[]");
     CFriendWindow* window = Open();
-    SetAccountUserId(0);
+    for (int i = 0; i < 4; ++i) AdvanceTutorialStep();
     Post(window, 3);
+    Post(window, 2);
     Frames();
-    std::strcpy(window->GetEntryBuffer(), "5");
-    EXPECT_EQ(0, window->GetTab()) << "no entry screen, no search";
+    EXPECT_FALSE(IsTextFieldEditing()) << "no entry screen at the friend step";
+    EXPECT_EQ(0, window->GetTab());
+
+    for (int i = 0; i < 4; ++i) AdvanceTutorialStep();
+    SetAccountUserId(0);
+    Post(window, 4);
+    Frames();
+    EXPECT_FALSE(IsTextFieldEditing()) << "offline";
+
+    SetAccountUserId(1234567);
+    Post(window, 4);
+    Frames();
+    EXPECT_TRUE(IsTextFieldEditing());
 }
 
 TEST_F(FriendWindowTest, FollowThenUnfollowOnTheFollowingTabReloadsTheList) {
