@@ -217,3 +217,22 @@ TEST_F(SocialWindowTest, FriendCardOnTheOwnHotelHidesHintAndNeverShowsFollow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FriendWindowTest, AFailedVisitDownloadHidesTheOverlayAndKeepsTheWindow) {
+    Answer("brisklume_get_follow", Players({21}));
+    CFriendWindow* window = Open();
+    cloud_->failTransfers = true;
+    PostRow(window, 5, window->GetRows()[1]);
+    EXPECT_EQ(21u, window->GetChosenPlayer().userId);
+    Post(window, 8);
+    EXPECT_EQ(-1, host_.loadingText) << "the overlay shows while the save downloads";
+    Pump();
+    Frames();
+    EXPECT_EQ(0, host_.loadingText);
+    EXPECT_FALSE(window->IsClosed());
+    EXPECT_EQ(2u, window->GetRows().size()) << "the list stays as it was";
+}
+
+}  // namespace
