@@ -7,7 +7,7 @@
 #include "windows/social_text.h"
 
 namespace {
-constexpr uint32_t kTextNoHotel = 891;
+constexpr uint32_t kTextNoHotel = 895;  // "Could not download your hotel."
 
 EVisitResult LoadAndEnter(uint8_t* bytes, uint32_t length, const SUserEntry& player) {
     const bool loaded = LoadVisitImage(bytes, length);
