@@ -14,9 +14,11 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
+#include "windows/friend_window.h"
 #include "windows/main_window.h"
 #include "windows/message_box.h"
 #include "windows/pending_calls.h"
+#include "windows/ranking_window.h"
 #include "windows/text_format.h"
 #include "world/base_building.h"
 #include "world/building_access.h"
@@ -28,7 +30,6 @@ namespace {
 constexpr int kFaceSprite = 24;
 constexpr float kActionSide = 105.0f, kActionGap = 10.0f, kActionStep = 115.0f;
 constexpr float kRoundSide = 64.0f, kLargeSide = 125.0f;
-constexpr int32_t kReceptionType = 3;
 constexpr float kBadgeSeconds = 0.5f;
 
 struct SActionLook {
@@ -556,6 +557,14 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
             RefreshFloorButtons();
             break;
         }
+        case kCmdFriends:
+            (new CFriendWindow())->Show();
+            DeselectOnMain();
+            break;
+        case kCmdRanking:
+            (new CRankingWindow())->Show();
+            DeselectOnMain();
+            break;
         case kCmdCollectAll:
             RequestAutoCollect();
             break;
@@ -606,9 +615,8 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
             RefreshLabelModeButton();
             break;
         default:
-            // Info, item use, the reception upgrade, friends, options, inventory, photo,
-            // ranking, quests and the shop's diamond tab open their windows here once
-            // those are part of the game.
+            // Info, item use, the reception upgrade, options, inventory, photo, quests and
+            // the shop's diamond tab open their windows here once those are part of the game.
             break;
     }
 }

@@ -6,11 +6,16 @@
 #include "engine/screen_metrics.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
+#include "gamedata/tour_record.h"
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
 #include "windows/loading_overlay.h"
+#include "windows/mascot_window.h"
 #include "windows/pending_calls.h"
+#include "windows/tour_info_window.h"
+#include "windows/tour_request_window.h"
+#include "windows/tour_result_window.h"
 #include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/map_object.h"
@@ -42,6 +47,25 @@ enum EMainMessage : uint32_t {
     kMsgNewDayBegan = 32770,
 };
 constexpr uint32_t kTextNewDay = 567;
+
+// The guide character of each tutorial step: the message it posts when closed and its texts.
+struct SGuideStep {
+    uint32_t messageId;
+    uint32_t texts[2];
+    int textCount;
+};
+constexpr SGuideStep kGuideSteps[8] = {
+    {102, {782, 775}, 2}, {103, {776, 773}, 2}, {104, {784, 0}, 1},   {105, {780, 0}, 1},
+    {106, {786, 0}, 1},   {108, {777, 0}, 1},   {109, {778, 774}, 2}, {110, {781, 0}, 1},
+};
+constexpr uint32_t kMsgVisitGuide = 107, kTextVisitGuide = 783;
+constexpr uint32_t kTourStep = 5;
+
+void ShowGuide(CEventHandler* target, uint32_t messageId, const uint32_t* texts, int count) {
+    auto* mascot = new CMascotWindow(target, static_cast<int32_t>(messageId));
+    for (int i = 0; i < count; ++i) mascot->AddText(texts[i]);
+    mascot->Show();
+}
 
 bool IsInFloor(const CMapObject* guest) {
     return guest->GetCellY() >= 0 && guest->GetCellY() <= GetCurrentFloorHeight();
@@ -95,12 +119,20 @@ void CMainWindow::Initialize() {
     mStatusPanel.Layout();
     mStatusPanel.SetPosition(static_cast<float>(GetSafeAreaLeft()), 0.0f);
     AddChild(&mStatusPanel);
+    mFriendCard.Layout();
+    mFriendCard.SetPosition(static_cast<float>(GetSafeAreaLeft()), 0.0f);
+    if (mVisiting) {
+        mStatusPanel.RemoveFromParent();
+        AddChild(&mFriendCard);
+    }
 }
 
 void CMainWindow::Release() {
     mStatusPanel.ReleaseLayout();
+    mFriendCard.RemoveAll();
     mInfoBar.Release();
     mStatusPanel.RemoveFromParent();
+    mFriendCard.RemoveFromParent();
     mInfoBar.RemoveFromParent();
     CGameWindow::Release();
 }
@@ -121,7 +153,9 @@ void CMainWindow::OnOpened() {
     const int32_t step = static_cast<int32_t>(GetTutorialStep());
     if (step == mLastTutorialStep) return;
     mLastTutorialStep = step;
-    // The guide character of the step opens here once its window is part of the game.
+    if (step < 0 || step >= 8) return;
+    const SGuideStep& guide = kGuideSteps[step];
+    ShowGuide(this, guide.messageId, guide.texts, guide.textCount);
 }
 
 void CMainWindow::ShowInfoBar(bool on) {
@@ -259,9 +293,14 @@ bool CMainWindow::OnTouchEnded(float x, float y) {
 
 void CMainWindow::TapAt(float x, float y) {
     if (!mVisiting) {
-        // The street's item shop, tour agency and game studio open their windows here
-        // once those windows are part of the game.
-        if (IsTouchOnItemShop(x, y) || IsTouchOnTourAgency(x, y) || IsTouchOnGameStudio(x, y)) {
+        if (IsTouchOnTourAgency(x, y)) {
+            Deselect();
+            OpenTourWindow();
+            return;
+        }
+        // The item shop and the game studio open their windows here once those windows
+        // are part of the game.
+        if (IsTouchOnItemShop(x, y) || IsTouchOnGameStudio(x, y)) {
             Deselect();
             return;
         }
@@ -297,9 +336,24 @@ void CMainWindow::TapAt(float x, float y) {
     SelectObject(object);
 }
 
+void CMainWindow::OpenTourWindow() {
+    const bool done = IsTutorialDone();
+    const uint32_t step = GetTutorialStep();
+    if (!done && step < kTourStep) return;
+    CGameServer* server = CGameServer::GetInstance();
+    if ((done || step != kTourStep) && server && !server->GetTourVisitors().empty()) {
+        (new CTourRequestWindow())->Show();
+    } else if (IsTourActive() && GetTourSecondsLeft() == 0) {
+        (new CTourResultWindow())->Show();
+    } else {
+        (new CTourInfoWindow())->Show();
+    }
+}
+
 void CMainWindow::TipVisitedBuilding(CBaseBuildingObject* building) {
     mTipped = 1;
     building->ReceiveTip(true);
+    mFriendCard.HideHint();
     Deselect();
     if (mSampleHotel) return;
     if (!SendTipTo(mVisitedOwnerId)) return;
@@ -462,9 +516,12 @@ void CMainWindow::EnterVisitMode(const SUserEntry& entry) {
     mTipped = 0;
     mVisitedOwnerId = entry.userId;
     mInfoBar.SetVisitMode(true);
-    // The friend card takes the status panel's place.
+    mFriendCard.SetUser(entry);
     mStatusPanel.RemoveFromParent();
+    mFriendCard.RemoveFromParent();
+    AddChild(&mFriendCard);
     mInfoBar.RefreshFloorButtons();
+    if (!IsTutorialDone() && GetTutorialStep() == 4) ShowGuide(this, kMsgVisitGuide, &kTextVisitGuide, 1);
 }
 
 void CMainWindow::ExitVisitMode() {
@@ -476,6 +533,8 @@ void CMainWindow::ExitVisitMode() {
     mInfoBar.SetVisitMode(false);
     mStatusPanel.RemoveFromParent();
     AddChild(&mStatusPanel);
+    mFriendCard.SetUser(SUserEntry{});
+    mFriendCard.RemoveFromParent();
     mInfoBar.RefreshFloorButtons();
     if (!IsTutorialDone() && GetTutorialStep() == 4) {
         AdvanceTutorialStep();

@@ -11,6 +11,7 @@
 #include "engine/event_manager.h"
 #include "online/game_server.h"
 #include "ui/game_window.h"
+#include "windows/friend_status_widget.h"
 #include "windows/info_bar.h"
 #include "windows/status_panel.h"
 
@@ -72,6 +73,7 @@ private:
     void AddNotice(std::unique_ptr<CStatusBarWidget> notice);
     void ClearNotices();
     void DrawTutorialDimming();
+    void OpenTourWindow();
 
     uint8_t mVisiting = 0;
     uint8_t mSampleHotel = 0;
@@ -81,6 +83,7 @@ private:
     uint8_t mDragging = 0;
     CInfoWidget mInfoBar;
     CStatusWidget mStatusPanel;
+    CFriendStatusWidget mFriendCard{this};
     // Map objects can vanish between frames: they are held by id and looked up on use.
     uint32_t mHeldId = 0;
     uint32_t mFollowedId = 0;

@@ -11,6 +11,7 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
+#include "windows/avatar_name_window.h"
 #include "windows/message_box.h"
 #include "windows/pending_calls.h"
 #include "windows/text_format.h"
@@ -197,11 +198,13 @@ void CStatusWidget::HandleEvent(SEventMessage* message) {
                                   GetText(kTextShortfallButton), kCmdShortfallShop);
             }
             break;
+        case kCmdAvatarName:
+            (new CAvatarNameWindow(this))->Show();
+            break;
         case kCmdShopCoins:
         case kCmdShopDiamonds:
         case kCmdShortfallShop:
-        case kCmdAvatarName:
-            // The shop and the avatar and name window open here once they are part of the game.
+            // The shop opens here once it is part of the game.
             break;
         default:
             break;

@@ -11,6 +11,7 @@
 #include "windows/account_calls.h"
 #include "windows/loading_overlay.h"
 #include "windows/message_box.h"
+#include "windows/secure_account_screen.h"
 #include "world/map_view.h"
 #include "world/world_manager.h"
 
@@ -205,7 +206,9 @@ void CTitleScreen::HandleEvent(SEventMessage* message) {
             CreateAccount();
             break;
         case kEventRescueAccount:
-            // The secure-account screen opens here once it is part of the game.
+            // A code confirmed on that screen restores the account: log in with it.
+            SubscribeMessage(this, kChannelAccountManager, kMsgRestoredByCode, 1);
+            (new CSecureAccountScreen(true))->Show();
             break;
         case kEventPlay:
             Enter();

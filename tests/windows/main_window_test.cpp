@@ -26,6 +26,8 @@ protected:
         ScreenTest::SetUp();
         BuildBuildingLevelIndex();
         SetBuildingWorld(GetHotelBuildingWorld());
+        // Past the tutorial: no guide character over the map.
+        for (int i = 0; i < 20 && !IsTutorialDone(); ++i) AdvanceTutorialStep();
         main = new CMainWindow();
         main->Show();
         Frame();
@@ -169,6 +171,18 @@ TEST_F(MainWindowTest, GuideMessagesGlideTheCamera) {
     const SWorldPoint s = WorldToScreen(GridToScreen(-1, 3));
     // The glide ends with the cell in the middle of the screen (or the camera's bounds).
     EXPECT_TRUE(std::abs(s.x - GetMapScreenWidth() / 2) < 1.0f || GetCameraX() != x0 || GetCameraY() != y0);
+}
+
+TEST_F(MainWindowTest, GuideCharacterOpensOncePerTutorialStep) {
+    CloseAllWindows();
+    ResetProfile();  // tutorial step 0
+    main = new CMainWindow();
+    main->Show();
+    Frame();
+    EXPECT_EQ(2, GetWindowCount());  // the guide over the main window
+    EXPECT_EQ(0, main->GetLastTutorialStepShown());
+    main->OnOpened();  // the same step again: no second guide
+    EXPECT_EQ(2, GetWindowCount());
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ protected:
 
 TEST_F(TitleScreenTest, OfflineNewPlayerGetsStartButtonsAndCanPlayOffline) {
     SetAccountCalls(nullptr);  // the game's own calls: no account file, nothing online
+    for (int i = 0; i < 20 && !IsTutorialDone(); ++i) AdvanceTutorialStep();
     title = new CTitleScreen();
     title->Show();
     Frame();
