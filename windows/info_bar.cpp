@@ -77,6 +77,7 @@ constexpr uint32_t kTextFinishTitle = 553, kTextFinishUpgrade = 552, kTextFinish
 constexpr uint32_t kTextFloorLimitTitle = 574, kTextFloorLimit = 609;
 constexpr uint32_t kTextShortfallTitle = 592, kTextShortfall = 653, kTextShortfallButton = 8;
 constexpr int kIconShop = 70, kIconHome = 66;
+constexpr uint32_t kTextHomeUnreadable = 895;  // "Could not download your hotel."
 
 float ScreenW() { return GetUiBackend().GetScreenWidth(); }
 float ScreenH() { return GetUiBackend().GetScreenHeight(); }
@@ -624,9 +625,9 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
 void LeaveVisitedHotel() {
     CMainWindow* main = GetMainWindow();
     if (!ReturnHome()) {
-        // The own hotel could not be read again: the visited one stays on screen, so
-        // that nothing of it is ever saved as the player's.
-        ShowErrorCode(0);
+        // The own hotel could not be read again: the visited one stays on screen (and
+        // saving stays suspended), so that nothing of it is ever saved as the player's.
+        ShowMessage(GetText(kTextHomeUnreadable));
         return;
     }
     if (main) main->ExitVisitMode();

@@ -173,6 +173,19 @@ TEST_F(MainWindowTest, GuideMessagesGlideTheCamera) {
     EXPECT_TRUE(std::abs(s.x - GetMapScreenWidth() / 2) < 1.0f || GetCameraX() != x0 || GetCameraY() != y0);
 }
 
+TEST_F(MainWindowTest, VisitSwapsThePanelsAndDropsTheNotices) {
+    main->AddToastText("hello");
+    SUserEntry entry{};
+    entry.userId = 42;
+    main->EnterVisitMode(entry);
+    EXPECT_TRUE(main->IsVisiting());
+    EXPECT_EQ(0u, main->GetNoticeCount());
+    EXPECT_EQ(nullptr, main->GetStatusPanel().GetParent());
+    main->ExitVisitMode();
+    EXPECT_FALSE(main->IsVisiting());
+    EXPECT_EQ(main, main->GetStatusPanel().GetParent());
+}
+
 TEST_F(MainWindowTest, GuideCharacterOpensOncePerTutorialStep) {
     CloseAllWindows();
     ResetProfile();  // tutorial step 0
