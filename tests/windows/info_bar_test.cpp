@@ -98,7 +98,7 @@ TEST_F(InfoBarTest, CancellingConstructionRefundsHalfTheFirstPrice) {
     main->SelectObject(building);
     Command(23);
     EXPECT_EQ(1000u + row->price / 2, GetMoney());
-    EXPECT_TRUE(building->IsRemoved());
+    EXPECT_EQ(nullptr, FindBuildingAt(0, 2, 2));  // removed, and deleted by the world
     // A finished building ignores a stale cancel.
     CPlainBuilding* other = new CPlainBuilding(kType);
     other->SetGridPosition(0, 0);
