@@ -1,0 +1,3 @@
+#include "windows/shop_window.h"
+
+void OpenShopWindow(int32_t tab) { (void)tab; }
