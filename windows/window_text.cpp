@@ -67,3 +67,11 @@ std::string FormatText(const char* format, std::initializer_list<STextArg> args)
 std::string FormatTextId(uint32_t textId, std::initializer_list<STextArg> args) {
     return FormatText(GetText(textId), args);
 }
+
+std::string FormatBuildMinutes(uint32_t minutes) {
+    constexpr uint32_t kNoTimeText = 589;
+    if (minutes == 0) return FormatText("%s", {GetText(kNoTimeText)});
+    if (minutes < 60) return FormatText("%dM", {minutes});
+    if (minutes % 60 == 0) return FormatText("%dH", {minutes / 60});
+    return FormatText("%dH %dM", {minutes / 60, minutes % 60});
+}

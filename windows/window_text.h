@@ -21,3 +21,7 @@ struct STextArg {
 std::string FormatText(const char* format, std::initializer_list<STextArg> args);
 // The same with the text of the id as the format.
 std::string FormatTextId(uint32_t textId, std::initializer_list<STextArg> args);
+
+// A build or upgrade time of whole minutes: "%dH" for whole hours, "%dH %dM", "%dM" below
+// an hour, and text 589 for no time at all.
+std::string FormatBuildMinutes(uint32_t minutes);
