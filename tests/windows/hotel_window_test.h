@@ -93,6 +93,11 @@ protected:
         UpdateWindows(dt);
     }
 
+    // Long enough for every running slide to end and closed windows to be released.
+    static void SettleWindows() {
+        for (int i = 0; i < 8; ++i) Frame(0.3f);
+    }
+
     CFakeUiBackend ui;
     std::vector<SConfirmRequest> boxes;
     std::vector<std::string> toasts;

@@ -3,6 +3,7 @@
 #include "gamedata/coin_packs.h"
 #include "tests/windows/hotel_window_test.h"
 #include "ui/ui_button.h"
+#include "windows/floor_windows.h"
 #include "windows/window_text.h"
 
 namespace {
@@ -144,6 +145,8 @@ TEST_F(UpgradeWindowTest, ReceptionSellsTheHotelLevelAndAdvancesTheExpansionTuto
     EXPECT_EQ(GetTutorialStep(), 4u);
     EXPECT_GE(GetCurrentFloorWidth() * GetCurrentFloorHeight(), width * height);
     EXPECT_EQ(GetMoney(), 0u);
+    SettleWindows();  // the report follows once this window is released
+    EXPECT_NE(dynamic_cast<CExpandMapResultWindow*>(GetTopWindow()), nullptr);
 }
 
 TEST_F(UpgradeWindowTest, BuildingAtItsLastLevelOffersNothing) {
