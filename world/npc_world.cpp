@@ -14,7 +14,7 @@
 namespace {
 CBaseBuildingObject* AsBuilding(CMapObject* o) {
     if (o == nullptr || o->IsRemoved() || o->GetKind() != kMapObjectBuilding) return nullptr;
-    return dynamic_cast<CBaseBuildingObject*>(o);
+    return o->AsBaseBuilding();
 }
 
 bool IsBookable(CBaseBuildingObject* b) {
@@ -198,7 +198,7 @@ CBaseBuildingObject* FindAlternativeBuilding(int32_t type, int32_t x, int32_t y,
         if (b->CountQueuedVisitors() != 0 || !b->IsOpen() || !b->IsConstructed() || !b->IsUpgradeDone() ||
             b->IsClosedLong())
             continue;
-        if (floor->grid.FindPath(x, y, b->GetCellX(), b->GetCellY(), &path, true)) return b;
+        if (floor->grid.FindRoute(x, y, b->GetCellX(), b->GetCellY(), &path, true)) return b;
     }
     return nullptr;
 }
