@@ -21,7 +21,6 @@
 namespace {
 
 constexpr float kWidth = 740, kHeight = 380;
-constexpr int kReceptionType = 3;
 constexpr int kCloseSprite = 20, kButtonSprite = 23, kPanelSprite = 132, kFrameSprite = 108;
 
 constexpr uint32_t kTitleText = 656, kPriceText = 525, kAppealText = 504, kGuestsText = 855, kMoneyCapText = 582,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/screen_metrics.h"
+#include "gamedata/building_defs.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "text/localization.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t kReceptionType = 3;
 constexpr int32_t kShopDiamondTab = 3;
 constexpr uint32_t kMaxFloorsBeforeAdding = 7;
 constexpr uint32_t kBuildTitleText = 828, kBuildMessageText = 829, kPriceText = 525, kBuiltToastText = 830;

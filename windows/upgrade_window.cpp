@@ -5,6 +5,7 @@
 #include "engine/event_manager.h"
 #include "engine/game_core.h"
 #include "engine/screen_metrics.h"
+#include "gamedata/building_defs.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "gamedata/save_file.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr float kWidth = 890, kHeight = 460;
-constexpr int32_t kReceptionType = 3;
 constexpr int32_t kShopDiamondTab = 3;
 constexpr uint32_t kExpansionTutorialStep = 3;
 constexpr uint32_t kTitleText = 646, kStoredCoinsText = 534, kMoneyCapText = 582, kFloorSizeText = 568, kSizeText = 655,
