@@ -30,6 +30,7 @@
 #include "windows/title_screen.h"
 #include "world/building_world.h"
 #include "world/hotel_building_world.h"
+#include "world/inventory_building_ops.h"
 #include "world/npc_parts.h"
 #include "world/world_manager.h"
 
@@ -143,6 +144,7 @@ int EnterGameScene() {
     ResetWorld();
     SetBuildingWorld(GetHotelBuildingWorld());
     InstallGameOnlineLinks();
+    InstallInventoryBuildingOps();
     BuildNPCPartTables();
     LoadWordList(kWordListResource);
     delete gCore.tapMarker;
