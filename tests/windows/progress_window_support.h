@@ -66,6 +66,8 @@ protected:
         SetPlayerWorld(&world);
         SProgressWindowHooks hooks;
         hooks.showBox = [this](const SProgressBox& box) { boxes.push_back(box); };
+        hooks.showErrorCode = [this](int32_t code) { errorCodes.push_back(code); };
+        hooks.showNowLoading = [this](uint32_t text) { loadingTexts.push_back(text); };
         hooks.openShop = [this](int tab) { shopTabs.push_back(tab); };
         hooks.addToast = [this](const std::string& text) { toasts.push_back(text); };
         hooks.showNotice = [this](const std::string& text) { notices.push_back(text); };
@@ -109,5 +111,7 @@ protected:
     std::vector<int> shopTabs;
     std::vector<std::string> toasts, notices;
     std::vector<uint32_t> mascotTexts;
+    std::vector<int32_t> errorCodes;
+    std::vector<uint32_t> loadingTexts;
     int secureAccountOpened = 0;
 };
