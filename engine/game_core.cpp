@@ -16,6 +16,7 @@
 #include "gamedata/progress.h"
 #include "gamedata/save_file.h"
 #include "online/account_manager.h"
+#include "online/game_online_links.h"
 #include "render/draw2d.h"
 #include "render/sprite_textures.h"
 #include "sound/sound_manager.h"
@@ -141,6 +142,7 @@ int EnterGameScene() {
     BuildBuildingLevelIndex();
     ResetWorld();
     SetBuildingWorld(GetHotelBuildingWorld());
+    InstallGameOnlineLinks();
     BuildNPCPartTables();
     LoadWordList(kWordListResource);
     delete gCore.tapMarker;
@@ -162,6 +164,7 @@ void ExitGameScene() {
     CloseAllWindows();
     ClearWorld();
     SetBuildingWorld(nullptr);
+    RemoveGameOnlineLinks();
     ClearBuildingLevelIndex();
     gCore.autosaveTimer = kAutosaveSeconds;
 }

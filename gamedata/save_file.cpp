@@ -1,7 +1,437 @@
-// Placeholder until this module is built: every call succeeds and does nothing.
 #include "gamedata/save_file.h"
 
-int LoadGame() { return 0; }
-int NewGame() { return 1; }
-int SaveGame(int) { return 1; }
-bool IsVisitMode() { return false; }
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/game_core.h"
+#include "engine/sha256.h"
+#include "engine/zlib_helpers.h"
+#include "gamedata/building_inventory.h"
+#include "gamedata/guest_types.h"
+#include "gamedata/item_stock.h"
+#include "gamedata/player_profile.h"
+#include "gamedata/player_world.h"
+#include "gamedata/progress.h"
+#include "gamedata/tour_record.h"
+#include "world/map_section.h"
+#include "world/world_manager.h"
+
+namespace {
+
+// Header fields (version 3).
+constexpr size_t kKeyAt = 4;
+constexpr size_t kUploadAt = 8;
+constexpr size_t kSyncAt = 16;
+constexpr size_t kDigestAt = 24;
+constexpr size_t kOffsetsAt = 56;
+constexpr size_t kReservedAt = 112;
+constexpr size_t kPayloadSizeAt = 116;
+constexpr size_t kMaskFrom = 8;
+// Versions 1 and 2.
+constexpr size_t kLegacyDigestAt = 20;
+constexpr size_t kLegacyOffsetsAt = 52;
+constexpr size_t kLegacyReservedAt = 76;
+constexpr size_t kLegacySection7At = 80;
+constexpr size_t kLegacyPayloadSizeAt = 84;
+constexpr uint32_t kLegacyWidening = kSaveHeaderSize - kLegacySaveHeaderSize;
+constexpr uint32_t kNewGameUploadDelay = 900;  // seconds into a new game before the first upload
+
+struct SSaveState {
+    uint32_t lastUploadTime = 0;
+    uint32_t lastSyncTime = 0;
+    bool visit = false;
+    // Set when an unreadable save could not be moved aside: saving would overwrite it.
+    bool blocked = false;
+    std::string movedAsidePath;
+    std::string notice;
+};
+SSaveState gSave;
+SSaveServerHooks gHooks;
+
+uint32_t GetU32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+uint64_t GetU64(const uint8_t* p) { return GetU32(p) | static_cast<uint64_t>(GetU32(p + 4)) << 32; }
+void PutU32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+void PutU64(uint8_t* p, uint64_t v) {
+    PutU32(p, static_cast<uint32_t>(v));
+    PutU32(p + 4, static_cast<uint32_t>(v >> 32));
+}
+
+void MaskWords(uint8_t* bytes, size_t length, uint32_t key) {
+    for (size_t i = kMaskFrom; i + 4 <= length; i += 4) PutU32(bytes + i, GetU32(bytes + i) ^ key);
+}
+
+CBuildingInventory* Inventory() {
+    if (CBuildingInventory::GetInstance() == nullptr) CBuildingInventory::Create();
+    return CBuildingInventory::GetInstance();
+}
+
+bool IsOnline(bool identity) { return gHooks.isOnline && gHooks.isOnline(identity); }
+void Upload(const std::vector<uint8_t>& stored) {
+    if (gHooks.uploadSave) gHooks.uploadSave(stored.data(), static_cast<uint32_t>(stored.size()));
+}
+
+// The seven sections in file order.
+struct SSectionOps {
+    size_t (*size)();
+    bool (*save)(uint8_t*, size_t);
+};
+const SSectionOps kSections[kSaveSectionCount] = {
+    {GetProfileSaveSize, SaveProfile},
+    {GetItemStockSaveSize, SaveItemStock},
+    {GetGuestTypesSaveSize, SaveGuestTypes},
+    {[]() -> size_t { return GetMapSectionSize(); }, SaveMapSection},
+    {GetTourRecordSize, SaveTourRecord},
+    {GetProgressSaveSize, SaveProgress},
+    {[]() -> size_t { return Inventory()->GetSaveSize(); },
+     [](uint8_t* d, size_t n) { return Inventory()->Save(d, n); }},
+};
+
+bool SectionsToOffsets(SSaveImage* out, const uint64_t offsets[kSaveSectionCount]) {
+    const uint64_t end = out->bytes.size();
+    if (offsets[0] != kSaveHeaderSize) return false;
+    const bool hasLast = offsets[kSaveSectionCount - 1] != 0;
+    const int count = hasLast ? kSaveSectionCount : kSaveSectionCount - 1;
+    for (int i = 0; i < count; ++i) {
+        const uint64_t next = i + 1 < count ? offsets[i + 1] : end;
+        if (offsets[i] > next || next > end) return false;
+        out->section[i] = out->bytes.data() + offsets[i];
+        out->sectionSize[i] = static_cast<size_t>(next - offsets[i]);
+    }
+    return true;
+}
+
+bool DigestMatches(const uint8_t* payload, size_t length, const uint8_t* digest) {
+    uint8_t actual[kSha256DigestBytes];
+    Sha256Digest(payload, static_cast<int>(length), actual);
+    return std::memcmp(actual, digest, kSha256DigestBytes) == 0;
+}
+
+// Section snapshots so that a load that fails part-way puts back what it replaced.
+struct SSnapshot {
+    std::vector<uint8_t> bytes[kSaveSectionCount];
+    bool taken[kSaveSectionCount] = {};
+};
+
+void Snapshot(SSnapshot* s, int section) {
+    const SSectionOps& ops = kSections[section - 1];
+    std::vector<uint8_t>& b = s->bytes[section - 1];
+    b.assign(ops.size(), 0);
+    s->taken[section - 1] = ops.save(b.data(), b.size());
+}
+
+bool LoadSection(int section, const uint8_t* data, size_t size) {
+    switch (section) {
+        case kSectionProfile:
+            return LoadProfile(data, size);
+        case kSectionItemStock:
+            return LoadItemStock(data, size);
+        case kSectionGuestTypes:
+            return LoadGuestTypes(data, size);
+        case kSectionTour:
+            return LoadTourRecord(data, size);
+        case kSectionProgress:
+            return LoadProgress(data, size);
+        case kSectionInventory:
+            return Inventory()->Load(data, size);
+        default:
+            return false;
+    }
+}
+
+void Restore(const SSnapshot& s) {
+    for (int i = 0; i < kSaveSectionCount; ++i) {
+        if (s.taken[i]) LoadSection(i + 1, s.bytes[i].data(), s.bytes[i].size());
+    }
+}
+
+std::string SavePath() { return GetDocumentsDirectory() + "/" + kSaveFileName; }
+
+bool FileExists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+void MoveUnreadableSaveAside() {
+    const std::string path = SavePath();
+    const std::string base = path + ".bad-" + std::to_string(GetTimeSeconds(1));
+    std::string target = base;
+    for (int n = 1; FileExists(target) && n < 100; ++n) target = base + "-" + std::to_string(n);
+    if (FileExists(target) || std::rename(path.c_str(), target.c_str()) != 0) {
+        gSave.blocked = true;
+        gSave.notice = "Your saved hotel could not be read and could not be set aside; it will not be saved over.";
+        std::fprintf(stderr, "lumbrevale: %s could not be read or moved; saving is off\n", path.c_str());
+    } else {
+        gSave.movedAsidePath = target;
+        gSave.notice = "Your saved hotel could not be read. It was kept as " + target + " and a new hotel begins.";
+        std::fprintf(stderr, "lumbrevale: %s could not be read; kept as %s\n", path.c_str(), target.c_str());
+    }
+    GetPlayerWorld().ShowToast(gSave.notice.c_str());
+}
+
+bool WriteSave(std::vector<uint8_t>* stored) {
+    if (gSave.visit || gSave.blocked || !BuildSaveImage(stored)) return false;
+    return WriteFile(SavePath().c_str(), stored->data(), static_cast<uint32_t>(stored->size())) != 0;
+}
+
+// Map, guest types and progress of a decoded image, as a visit or a return home does.
+bool LoadHotelOnly(const SSaveImage& image, bool visit) {
+    CStagedMap staged;
+    if (!ParseMapSection(image.section[kSectionMap - 1], image.sectionSize[kSectionMap - 1], visit, &staged)) {
+        return false;
+    }
+    SSnapshot before;
+    Snapshot(&before, kSectionGuestTypes);
+    const uint8_t* progress = image.section[kSectionProgress - 1];
+    const size_t progressSize = image.sectionSize[kSectionProgress - 1];
+    SProgressRecord check;
+    if (!LoadGuestTypes(image.section[kSectionGuestTypes - 1], image.sectionSize[kSectionGuestTypes - 1]) ||
+        !ReadProgressSection(progress, progressSize, &check)) {
+        Restore(before);
+        return false;
+    }
+    if (visit) {
+        LoadVisitProgress(progress, progressSize);
+    } else {
+        // The own progress kept running during the visit; only the visited copy goes.
+        ClearVisitProgress();
+    }
+    CommitMapSection(&staged, visit);
+    return true;
+}
+
+}  // namespace
+
+void SetSaveServerHooks(const SSaveServerHooks& hooks) { gHooks = hooks; }
+
+bool BuildSaveImage(std::vector<uint8_t>* stored) {
+    size_t sizes[kSaveSectionCount];
+    uint64_t h = 0;
+    for (int i = 0; i < kSaveSectionCount; ++i) {
+        sizes[i] = kSections[i].size();
+        h += sizes[i];
+    }
+    if (h + kSaveHeaderSize > kSaveFileLimit) return false;
+    std::vector<uint8_t> image(static_cast<size_t>(h) + kSaveHeaderSize, 0);
+    PutU32(image.data(), kSaveVersion);
+    uint32_t key = 0;
+    while (key == 0) key = static_cast<uint32_t>(std::rand());
+    PutU32(image.data() + kKeyAt, key);
+    PutU32(image.data() + kUploadAt, gSave.lastUploadTime);
+    PutU32(image.data() + kSyncAt, gSave.lastSyncTime);
+    PutU32(image.data() + kPayloadSizeAt, static_cast<uint32_t>(h));
+    size_t offset = kSaveHeaderSize;
+    for (int i = 0; i < kSaveSectionCount; ++i) {
+        PutU64(image.data() + kOffsetsAt + 8 * i, offset);
+        if (!kSections[i].save(image.data() + offset, sizes[i])) return false;
+        offset += sizes[i];
+    }
+    if (offset != image.size()) return false;
+    uint8_t* payload = image.data() + kSaveHeaderSize;
+    Sha256Digest(payload, static_cast<int>(h), image.data() + kDigestAt);
+    stored->assign(image.size(), 0);
+    std::memcpy(stored->data(), image.data(), kSaveHeaderSize);
+    const uint32_t n =
+        CompressBuffer(payload, static_cast<int>(h), stored->data() + kSaveHeaderSize, static_cast<int>(h));
+    if (n == 0) return false;
+    stored->resize(kSaveHeaderSize + n);
+    MaskWords(stored->data(), stored->size(), key);
+    return true;
+}
+
+bool ComputeSaveDigest(uint8_t digest[32]) {
+    std::vector<uint8_t> stored;
+    if (!BuildSaveImage(&stored)) return false;
+    MaskWords(stored.data(), stored.size(), GetU32(stored.data() + kKeyAt));
+    std::memcpy(digest, stored.data() + kDigestAt, kSha256DigestBytes);
+    return true;
+}
+
+bool SaveGame(bool forced) {
+    std::vector<uint8_t> stored;
+    if (!WriteSave(&stored)) return false;
+    const uint32_t now = GetTimeSeconds(0);
+    if (forced) {
+        if (!IsOnline(true)) return false;
+        gSave.lastUploadTime = now;
+        Upload(stored);
+        return true;
+    }
+    if (IsOnline(false) && now >= gSave.lastUploadTime && now - gSave.lastUploadTime >= kUploadIntervalSeconds) {
+        gSave.lastUploadTime = now;
+        Upload(stored);
+    }
+    if (!gSave.visit && IsOnline(true) && gHooks.getAccountSaveRevision &&
+        gHooks.getAccountSaveRevision() >= kTipMinimumPlaySeconds &&
+        static_cast<uint32_t>(now - gSave.lastSyncTime) >= kTipIntervalSeconds) {
+        gSave.lastSyncTime = now;
+        if (gHooks.requestTips) gHooks.requestTips();
+    }
+    PollTourServer();
+    return true;
+}
+
+bool SaveOnQuit() {
+    if (!IsInMainGame() || gSave.visit) return false;
+    std::vector<uint8_t> stored;
+    return WriteSave(&stored);
+}
+
+bool DecodeSaveImage(SSaveImage* out, uint8_t* bytes, uint32_t length) {
+    if (out == nullptr || bytes == nullptr || length < kLegacySaveHeaderSize || length > kSaveFileLimit) return false;
+    const uint32_t version = GetU32(bytes);
+    if (version < 1 || version > kSaveVersion) return false;
+    if (version == kSaveVersion && length < kSaveHeaderSize) return false;
+    MaskWords(bytes, length, GetU32(bytes + kKeyAt));
+    uint64_t offsets[kSaveSectionCount];
+    std::vector<uint8_t>& image = out->bytes;
+    if (version == kSaveVersion) {
+        const uint32_t h = GetU32(bytes + kPayloadSizeAt);
+        if (h == 0 || static_cast<uint64_t>(h) + kSaveHeaderSize > kSaveFileLimit) return false;
+        image.assign(static_cast<size_t>(h) + kSaveHeaderSize, 0);
+        std::memcpy(image.data(), bytes, kSaveHeaderSize);
+        const int got = UncompressBuffer(bytes + kSaveHeaderSize, static_cast<int>(length - kSaveHeaderSize),
+                                         image.data() + kSaveHeaderSize, static_cast<int>(h));
+        if (got <= 0 || static_cast<uint32_t>(got) != h) return false;
+        if (!DigestMatches(image.data() + kSaveHeaderSize, h, image.data() + kDigestAt)) return false;
+        for (int i = 0; i < kSaveSectionCount; ++i) offsets[i] = GetU64(image.data() + kOffsetsAt + 8 * i);
+    } else {
+        const uint8_t* stream = bytes + kLegacySaveHeaderSize;
+        const uint32_t streamLength = length - kLegacySaveHeaderSize;
+        uint32_t n = streamLength;
+        if (version == 2) {
+            n = GetU32(bytes + kLegacyPayloadSizeAt);
+            if (n == 0 || static_cast<uint64_t>(n) + kSaveHeaderSize > kSaveFileLimit) return false;
+        }
+        if (n == 0 || static_cast<uint64_t>(n) + kSaveHeaderSize > kSaveFileLimit) return false;
+        image.assign(static_cast<size_t>(n) + kSaveHeaderSize, 0);
+        uint8_t* payload = image.data() + kSaveHeaderSize;
+        if (version == 2) {
+            const int got = UncompressBuffer(stream, static_cast<int>(streamLength), payload, static_cast<int>(n));
+            if (got <= 0 || static_cast<uint32_t>(got) != n) return false;
+        } else {
+            std::memcpy(payload, stream, n);
+        }
+        if (!DigestMatches(payload, n, bytes + kLegacyDigestAt)) return false;
+        PutU32(image.data(), kSaveVersion);
+        std::memcpy(image.data() + 4, bytes + 4, 16);
+        std::memcpy(image.data() + kDigestAt, bytes + kLegacyDigestAt, kSha256DigestBytes);
+        for (int i = 0; i < kSaveSectionCount - 1; ++i) {
+            offsets[i] = static_cast<uint64_t>(GetU32(bytes + kLegacyOffsetsAt + 4 * i)) + kLegacyWidening;
+        }
+        const uint32_t last = GetU32(bytes + kLegacySection7At);
+        offsets[kSaveSectionCount - 1] = last == 0 ? 0 : static_cast<uint64_t>(last) + kLegacyWidening;
+        for (int i = 0; i < kSaveSectionCount; ++i) PutU64(image.data() + kOffsetsAt + 8 * i, offsets[i]);
+        image[kReservedAt] = bytes[kLegacyReservedAt];
+        PutU32(image.data() + kPayloadSizeAt, n);
+    }
+    out->lastUploadTime = GetU32(image.data() + kUploadAt);
+    out->lastSyncTime = GetU32(image.data() + kSyncAt);
+    if (!SectionsToOffsets(out, offsets)) {
+        image.clear();
+        return false;
+    }
+    return true;
+}
+
+bool LoadSaveImage(uint8_t* bytes, uint32_t length) {
+    SSaveImage image;
+    if (!DecodeSaveImage(&image, bytes, length)) return false;
+    CStagedMap staged;
+    if (!ParseMapSection(image.section[kSectionMap - 1], image.sectionSize[kSectionMap - 1], false, &staged)) {
+        return false;
+    }
+    SSnapshot before;
+    for (int s = 1; s <= kSaveSectionCount; ++s) {
+        if (s != kSectionMap) Snapshot(&before, s);
+    }
+    for (int s = 1; s <= kSaveSectionCount; ++s) {
+        if (s == kSectionMap || image.section[s - 1] == nullptr) continue;
+        if (!LoadSection(s, image.section[s - 1], image.sectionSize[s - 1])) {
+            Restore(before);
+            return false;
+        }
+    }
+    GetPlayerWorld().LoadLanguageTable(GetLanguage());
+    CommitMapSection(&staged, false);
+    ClearVisitProgress();
+    gSave.lastUploadTime = image.lastUploadTime;
+    gSave.lastSyncTime = image.lastSyncTime;
+    gSave.visit = false;
+    return true;
+}
+
+bool LoadGame() {
+    const std::string path = SavePath();
+    uint32_t length = 0;
+    uint8_t* bytes = ReadFile(path.c_str(), &length);
+    if (bytes == nullptr) {
+        // A missing file is a first start; one that exists but cannot be read is kept.
+        if (FileExists(path)) MoveUnreadableSaveAside();
+        return false;
+    }
+    const bool ok = LoadSaveImage(bytes, length);
+    delete[] bytes;
+    if (!ok) MoveUnreadableSaveAside();
+    return ok;
+}
+
+bool LoadVisitImage(uint8_t* bytes, uint32_t length) {
+    gSave.visit = true;
+    SSaveImage image;
+    if (!DecodeSaveImage(&image, bytes, length) || !LoadHotelOnly(image, true)) return false;
+    ResetAutosaveTimer();
+    return true;
+}
+
+bool ReturnHome() {
+    uint32_t length = 0;
+    uint8_t* bytes = ReadFile(SavePath().c_str(), &length);
+    if (bytes == nullptr) return false;
+    SSaveImage image;
+    const bool ok = DecodeSaveImage(&image, bytes, length) && LoadHotelOnly(image, false);
+    delete[] bytes;
+    if (!ok) return false;
+    gSave.visit = false;
+    ResetAutosaveTimer();
+    return true;
+}
+
+void NewGame() {
+    ResetProfile();
+    ResetItemStock();
+    ResetGuestTypes();
+    CreateNewMap();
+    ResetTourRecord();
+    ResetProgress();
+    const uint32_t now = GetTimeSeconds(0);
+    gSave.lastUploadTime = now > kNewGameUploadDelay ? now - kNewGameUploadDelay : now;
+}
+
+bool IsVisitMode() { return gSave.visit; }
+void SetVisitMode() { gSave.visit = true; }
+void ResetUploadTime() { gSave.lastUploadTime = 0; }
+uint32_t GetLastUploadTime() { return gSave.lastUploadTime; }
+uint32_t GetLastSyncTime() { return gSave.lastSyncTime; }
+
+const std::string& GetMovedAsideSavePath() { return gSave.movedAsidePath; }
+
+std::string TakeSaveNotice() {
+    std::string notice;
+    notice.swap(gSave.notice);
+    return notice;
+}
+
+void ResetSaveFileState() {
+    gSave = SSaveState{};
+    gHooks = SSaveServerHooks{};
+}

@@ -5,6 +5,7 @@
 
 #include "world/base_building.h"
 #include "world/map_object.h"
+#include "world/npc_object.h"
 
 CBuildingRef GetBuildingFacts(CMapObject* object) {
     if (object == nullptr || object->GetKind() != kMapObjectBuilding) return {};
@@ -12,7 +13,9 @@ CBuildingRef GetBuildingFacts(CMapObject* object) {
     return {nullptr, dynamic_cast<IBuildingFacts*>(object)};
 }
 
-CNPCObject* AsGuest(CMapObject*) { return nullptr; }
+CNPCObject* AsGuest(CMapObject* object) {
+    return object != nullptr && object->GetKind() == kMapObjectNPC ? dynamic_cast<CNPCObject*>(object) : nullptr;
+}
 
 #define FORWARD(base, facts) return mBase ? (base) : (facts)
 int32_t CBuildingRef::GetType() const { FORWARD(mBase->GetType(), mFacts->GetType()); }

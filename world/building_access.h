@@ -84,8 +84,7 @@ private:
 
 // The building behind a map object; false for anything that is not a building.
 CBuildingRef GetBuildingFacts(CMapObject* object);
-// The guest a map object is, for building calls that take one. Until the guest class
-// exists this is null, which building classes treat as any guest.
+// The guest a map object is, for building calls that take one; null for anything else.
 CNPCObject* AsGuest(CMapObject* object);
 
 // The building type of a building, -1 for any other map object.

@@ -3,6 +3,13 @@
 // earning its row's income. Classes are entered in CreateForType as they are written.
 #include "world/map_object_factory.h"
 
+#include "buildings/air_balloon.h"
+#include "buildings/attraction.h"
+#include "buildings/bathroom.h"
+#include "buildings/cash_machine.h"
+#include "buildings/guest_room.h"
+#include "buildings/shop_template.h"
+#include "buildings/temple_gate.h"
 #include "gamedata/building_defs.h"
 #include "world/base_building.h"
 #include "world/building_world.h"
@@ -35,6 +42,23 @@ private:
 
 CBaseBuildingObject* CreateForType(uint32_t type) {
     const int32_t t = type == kGameStudioType ? kTourAgencyType : static_cast<int32_t>(type);
+    if (CBaseBuildingObject* shop = CreateShopBuilding(t)) return shop;
+    if (CBaseBuildingObject* room = CreateGuestRoom(t)) return room;
+    if (CBaseBuildingObject* bathroom = CreateBathroom(t)) return bathroom;
+    if (CBaseBuildingObject* attraction = CreateAttraction(t)) return attraction;
+    switch (t) {
+        case 111:
+            return new CATM01();
+        case 124:
+        case 131:
+        case 132:
+        case 133:
+            return new CAirBalloon01(t);
+        case 151:
+            return new CTempleGate();
+        default:
+            break;
+    }
     const SBuildingDef* def = GetBuildingDef(type);
     if (def && def->facility == 0 && type != kGameStudioType) return new CSavableDeco(t);
     return new CIconFacility(t);

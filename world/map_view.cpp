@@ -6,12 +6,14 @@
 #include <list>
 #include <memory>
 
+#include "gamedata/save_file.h"
 #include "render/screen_size.h"
 #include "text/text_label.h"
 #include "world/building_access.h"
 #include "world/deco_object.h"
 #include "world/deco_wall.h"
 #include "world/map_object.h"
+#include "world/npc_object.h"
 #include "world/world_manager.h"
 #include "world/world_sprites.h"
 #include "world/world_texts.h"
@@ -24,7 +26,7 @@ constexpr float kFloatingTextFade = 0.5f;    // alpha per second
 constexpr float kFloatingTextRise = 100.0f;  // world units per second
 constexpr float kGuideArrowLift = 150.0f;
 constexpr int32_t kStairsUpType = 87;
-constexpr int32_t kReceptionType = 3;
+constexpr int32_t kReceptionBuildingType = 3;
 constexpr int32_t kForegroundBand = 19;
 constexpr uint32_t kHintTextId = 590;
 
@@ -240,7 +242,7 @@ bool IsPlacementMarkerOn() { return gView.markerOn; }
 bool IsHiddenUnderUpperFloor(CMapObject* o) {
     if (!UpperFloorOnScreen()) return false;
     if (o->GetKind() == kMapObjectNPC) return o->GetCellX() >= 0;
-    if (o->GetKind() == kMapObjectBuilding) return GetBuildingType(o) != kReceptionType;
+    if (o->GetKind() == kMapObjectBuilding) return GetBuildingType(o) != kReceptionBuildingType;
     return IsFrontFence(o);
 }
 
@@ -261,6 +263,8 @@ void DrawObjectList(uint32_t floor, bool (*filter)(CMapObject*), bool overlays) 
     for (CMapObject* o : GetFloorObjects(floor)) {
         if (o == gView.dragged || o->IsRemoved()) continue;
         if (topFloor && SceneryType(o) == kStairsUpType) continue;
+        // A guest on a building is drawn by that building, between its layers.
+        if (const CNPCObject* npc = AsGuest(o); npc != nullptr && npc->GetStandingBuildingId() != 0) continue;
         if (filter != nullptr && filter(o)) continue;
         if (!OnScreen(o->GetScreenBounds(), floor)) {
             o->SetOffScreen(true);
@@ -387,7 +391,7 @@ void DrawBuildingWithRange(CMapObject* building, uint32_t floor, int32_t x, int3
     if (building == nullptr) return;
     const float lift = kStoreyLift * static_cast<float>(floor);
     CBuildingRef facts = GetBuildingFacts(building);
-    if (facts && facts->IsAppealDecoration() && facts->IsConstructed()) {
+    if (!IsVisitMode() && facts && facts->IsAppealDecoration() && facts->IsConstructed()) {
         static const float kRangeColour[4] = {1.0f, 0.9f, 0.3f, 0.35f};
         for (int32_t dy = -1; dy <= 1; ++dy)
             for (int32_t dx = -1; dx <= 1; ++dx) {

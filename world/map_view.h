@@ -48,8 +48,8 @@ void SetPlacementMarker(bool on, int32_t x, int32_t y);
 bool IsPlacementMarkerOn();
 
 void DrawMap(bool overlays);
-// A building drawn lifted to a floor at a cell; an appeal decoration that is built shows
-// the eight cells its appeal reaches. Callers leave the range out while visiting.
+// A building drawn lifted to a floor at a cell; outside visit mode an appeal decoration
+// that is built shows the eight cells its appeal reaches.
 void DrawBuildingWithRange(CMapObject* building, uint32_t floor, int32_t x, int32_t y, bool flipped,
                            const float* colour);
 // filter returns true for objects to leave out; null draws everything.

@@ -428,7 +428,9 @@ bool CNPCObject::Save(uint8_t* out, uint32_t size) {
     if (!SavePosition(out, GetPositionRecordSize())) return false;
     CByteWriter w(out + GetPositionRecordSize(), size - GetPositionRecordSize());
     w.U32(kNPCRecordVersion);
-    w.U32(mSavedId);
+    // Rooms and queues save the guest's id as it is now, so the record does too; the
+    // loader keeps it as the saved id to relink them.
+    w.U32(GetId());
     w.U32(mType);
     w.I32(mPoseSet);
     w.I32(mOutfit);
@@ -449,7 +451,7 @@ bool CNPCObject::Save(uint8_t* out, uint32_t size) {
     w.U32(mQueueBuilding != 0 ? static_cast<uint32_t>(mQueueSide) : 0xFFFFFFFFu);
     w.I32(mCarriedItem);
     w.I32(mItemPlaceType);
-    w.U32(GetCompanion() ? GetCompanion()->mSavedId : 0);
+    w.U32(GetCompanion() ? GetCompanion()->GetId() : 0);
     w.F32(mAnimSpeed);
     w.U8(mManualStanding);
     w.U8(mDrawInFront);

@@ -3,6 +3,8 @@
 // referred to by ids and cells and looked up on use.
 #pragma once
 
+#include "gamedata/building_defs.h"  // kReceptionType
+
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -26,7 +28,6 @@ constexpr float kQueueSpeedX = 110.0f;  // px/s while moving up in a queue
 constexpr float kQueueSpeedY = 55.0f;
 constexpr float kQueuePatience = 10.0f;     // s
 constexpr uint32_t kNPCSaveFixedSize = 84;  // after the position record, before the commands
-constexpr int32_t kReceptionType = 3;
 
 struct SNPCAnimation;
 

@@ -90,6 +90,13 @@ uint32_t CountFreeRooms() {
     return n;
 }
 
+uint32_t GetReceptionQueueLength() {
+    CBaseBuildingObject* reception = FindReceptionBuilding();
+    if (reception == nullptr) return 10;
+    const int32_t side = reception->ChooseSide(reception->GetCellX(), reception->GetCellY() - 1);
+    return reception->GetSideQueue(side).Count();
+}
+
 CBaseBuildingObject* FindBestFreeRoom(int32_t x, int32_t y) {
     CBaseBuildingObject* best = nullptr;
     int32_t bestValue = 0;

@@ -13,6 +13,8 @@ class CBaseBuildingObject;
 CBaseBuildingObject* FindReceptionBuilding();
 // Savable guest rooms over all floors that are constructed, done upgrading, open and vacant.
 uint32_t CountFreeRooms();
+// 10 without a reception; else the guests queued on the side facing its queue cell.
+uint32_t GetReceptionQueueLength();
 // The vacant room with the highest visit value that a guest can walk to from cell (x, y)
 // on the room's floor; the first wins ties. One distance field per floor serves all rooms.
 CBaseBuildingObject* FindBestFreeRoom(int32_t x, int32_t y);

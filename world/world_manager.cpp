@@ -15,18 +15,19 @@
 #include "gamedata/item_stock.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
+#include "gamedata/save_file.h"
 #include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/floor_rebuild.h"
 #include "world/guest_spawner.h"
 #include "world/map_object.h"
 #include "world/map_view.h"
+#include "world/npc_object.h"
 #include "world/world_texts.h"
 
 namespace {
 constexpr uint32_t kMaxSelectableFloor = 10;
-constexpr int32_t kReceptionType = 3;
-constexpr uint32_t kNoReceptionQueue = 10;
+constexpr int32_t kReceptionBuildingType = 3;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kAutoCollectAllFloorsTick = 0.0001f;
 constexpr float kAutoCollectTick = 0.05f;
@@ -130,36 +131,6 @@ void FormatWithNumber(char* out, size_t size, const char* pattern, int32_t value
     std::snprintf(out, size, "%s", text.c_str());
 }
 
-enum class EScan { kGoOn, kFull, kStop };
-constexpr uint32_t kCandidateLimit = 200;
-
-EScan CollectVisitCandidates(MapObjectList& list, CMapObject* npc, bool hasBudget, CMapObject** out, int32_t* queues,
-                             uint32_t capacity, uint32_t* count) {
-    std::vector<int32_t> localQueues;
-    for (CMapObject* o : list) {
-        if (!CanGuestVisit(o, npc, hasBudget)) continue;
-        CBuildingRef b = GetBuildingFacts(o);
-        const int32_t type = b->GetType();
-        const int32_t queue = b->CountQueuedVisitors();
-        bool known = false;
-        for (uint32_t i = 0; i < *count; ++i) {
-            if (GetBuildingType(out[i]) != type) continue;
-            known = true;
-            const int32_t other = GetBuildingFacts(out[i])->CountQueuedVisitors();
-            if (queue < other || (queue == 0 && other == 0 && rand() % 3 == 0)) {
-                out[i] = o;
-                if (queues) queues[i] = queue;
-            }
-            break;
-        }
-        if (known) continue;
-        out[*count] = o;
-        if (queues) queues[*count] = queue;
-        ++*count;
-        if (*count >= capacity || *count >= kCandidateLimit) return EScan::kFull;
-    }
-    return IsNearFloorSearchOn() && *count > 0 ? EScan::kStop : EScan::kGoOn;
-}
 }  // namespace
 
 const SFloorExpansionRow kFloorExpansionTable[kFloorLevelCount] = {
@@ -436,7 +407,7 @@ CMapObject* FindBuildingByType(int32_t type) {
     return nullptr;
 }
 
-CMapObject* FindReception() { return FindBuildingByType(kReceptionType); }
+CMapObject* FindReception() { return FindBuildingByType(kReceptionBuildingType); }
 
 CMapObject* FindNPCAt(uint32_t floor, int32_t x, int32_t y) {
     SFloor* f = GetFloor(floor);
@@ -454,15 +425,18 @@ bool IsObjectIndexed(CMapObject* object) {
     if (object == nullptr) return false;
     if (IsGuest(object)) return IsNPCRegistered(object);
     if (!IsBuilding(object)) return false;
-    if (GetBuildingType(object) == kReceptionType) return true;
+    if (GetBuildingType(object) == kReceptionBuildingType) return true;
     auto it = gWorld.buildingIndex.find(IndexKey(object->GetFloor(), object->GetCellX(), object->GetCellY()));
     return it != gWorld.buildingIndex.end() && it->second == object;
 }
 
 uint32_t CountGuests() {
     uint32_t n = 0;
-    for (CMapObject* g : gWorld.guests)
-        if (!g->IsRemoved()) ++n;
+    for (CMapObject* g : gWorld.guests) {
+        if (g->IsRemoved()) continue;
+        const CNPCObject* npc = AsGuest(g);
+        if (npc == nullptr || !npc->IsFollower()) ++n;  // a companion is counted with its leader
+    }
     return n;
 }
 
@@ -490,9 +464,14 @@ CMapObject* PickObjectAt(bool buildingsOnly, float screenX, float screenY) {
             bestDepth = depth;
         }
     }
+    // A companion stands for its leader.
+    if (const CNPCObject* npc = AsGuest(best); npc != nullptr && npc->IsFollower()) {
+        if (CMapObject* leader = CMapObject::FindById(npc->GetLeaderId()); leader != nullptr && !leader->IsRemoved())
+            best = leader;
+    }
     if (gWorld.floorOnScreen > 0) {
         for (CMapObject* o : gWorld.structures) {
-            if (GetBuildingType(o) != kReceptionType) continue;
+            if (GetBuildingType(o) != kReceptionBuildingType) continue;
             if (o->HitTestOverlay(w.x, w.y)) return o;
             if (o->HitTest(tx, ty, w.x, w.y) && (best == nullptr || o->GetDepth(0) > bestDepth)) {
                 best = o;
@@ -539,43 +518,6 @@ bool IsTouchOnGameStudio(float sx, float sy) {
     return studio->HitTestOverlay(w.x, w.y);
 }
 
-uint32_t GetReceptionQueueLength() {
-    auto* reception = dynamic_cast<CBaseBuildingObject*>(FindReception());
-    if (reception == nullptr) return kNoReceptionQueue;
-    // Check-in guests queue one cell in front of the desk (lower y).
-    const int32_t side = reception->ChooseSide(reception->GetCellX(), reception->GetCellY() - 1);
-    return reception->GetSideQueue(side).Count();
-}
-
-bool CanGuestVisit(CMapObject* building, CMapObject* npc, bool hasBudget) {
-    if (building == nullptr || building->IsRemoved()) return false;
-    CBuildingRef b = GetBuildingFacts(building);
-    if (!b || b->GetType() == kReceptionType || b->IsGuestRoom() || !b->IsVisitable()) return false;
-    if (!b->IsOpen() || !IsBuildingWorking(building) || !b->AcceptsVisitor(npc)) return false;
-    return hasBudget || b->IsFreeToVisit();
-}
-
-uint32_t FindVisitCandidates(CMapObject* npc, bool hasBudget, CMapObject** out, int32_t* queueCounts,
-                             uint32_t capacity) {
-    if (npc == nullptr || out == nullptr || capacity == 0) return 0;
-    uint32_t count = 0;
-    const int32_t home = npc->GetFloor();
-    const int32_t floors = static_cast<int32_t>(gWorld.floors.size());
-    if (home >= floors) return 0;
-    if (CollectVisitCandidates(gWorld.floors[home]->objects, npc, hasBudget, out, queueCounts, capacity, &count) !=
-        EScan::kGoOn)
-        return count;
-    for (int32_t step = 1; home + step < floors || home - step >= 0; ++step) {
-        for (const int32_t f : {home + step, home - step}) {
-            if (f < 0 || f >= floors) continue;
-            if (CollectVisitCandidates(gWorld.floors[f]->objects, npc, hasBudget, out, queueCounts, capacity, &count) !=
-                EScan::kGoOn)
-                return count;
-        }
-    }
-    return count;
-}
-
 void ShowNeighbourBonusTexts(uint32_t floor, int32_t x, int32_t y, int32_t appeal, bool gained) {
     for (CMapObject* o : GetFloorObjects(floor)) {
         if (o->IsRemoved()) continue;
@@ -597,7 +539,7 @@ int32_t GetTotalAppeal() {
     for (auto& f : gWorld.floors)
         for (CMapObject* o : f->objects) {
             CBuildingRef b = OwnedBuilding(o);
-            if (b && b->IsOpen() && b->GetType() != kReceptionType) sum += b->GetAppeal();
+            if (b && b->IsOpen() && b->GetType() != kReceptionBuildingType) sum += b->GetAppeal();
         }
     return sum;
 }
@@ -606,7 +548,7 @@ void RefreshBuildingLabels() {
     for (auto& f : gWorld.floors)
         for (CMapObject* o : f->objects) {
             CBuildingRef b = OwnedBuilding(o);
-            if (b && b->GetType() != kReceptionType) b->UpdateLabel();
+            if (b && b->GetType() != kReceptionBuildingType) b->UpdateLabel();
         }
 }
 
@@ -685,7 +627,7 @@ void RequestAutoCollect() { gWorld.autoCollect = true; }
 bool IsAutoCollectRunning() { return gWorld.autoCollect; }
 
 void UpdateAutoCollect(float dt) {
-    if (!gWorld.autoCollect) return;
+    if (!gWorld.autoCollect || IsVisitMode()) return;
     gWorld.autoCollectTimer -= dt;
     if (gWorld.autoCollectTimer > 0.0f) return;
     bool collected = false;

@@ -102,8 +102,7 @@ float GetStageShowTimeLeft();
 void SetChainQuestStage(uint32_t stage);
 bool ConsumeItemFindChance();
 
-// Queries; all skip objects flagged removed. Rooms, alternatives and neighbour appeal
-// are answered by the guests' queries (world/npc_world.h).
+// Queries; all skip objects flagged removed.
 CMapObject* FindBuildingAt(uint32_t floor, int32_t x, int32_t y);
 CMapObject* FindBuildingByType(int32_t type);
 CMapObject* FindReception();
@@ -115,13 +114,6 @@ CMapObject* PickObjectAt(bool buildingsOnly, float screenX, float screenY);
 bool IsTouchOnItemShop(float screenX, float screenY);
 bool IsTouchOnTourAgency(float screenX, float screenY);
 bool IsTouchOnGameStudio(float screenX, float screenY);
-// Guests waiting at the reception's check-in side; 10 without a reception.
-uint32_t GetReceptionQueueLength();
-bool CanGuestVisit(CMapObject* building, CMapObject* npc, bool hasBudget);
-// Visit candidates for a guest, one building per type, searched from the guest's floor
-// outwards (up first). queueCounts, when given, receives each candidate's queue length.
-uint32_t FindVisitCandidates(CMapObject* npc, bool hasBudget, CMapObject** out, int32_t* queueCounts,
-                             uint32_t capacity);
 void ShowNeighbourBonusTexts(uint32_t floor, int32_t x, int32_t y, int32_t appeal, bool gained);
 int32_t GetTotalAppeal();
 void RefreshBuildingLabels();

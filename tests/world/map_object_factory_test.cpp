@@ -22,7 +22,11 @@ TEST_F(BuildingTest, FactoryMakesEveryTypeWithItsFootprint) {
         EXPECT_EQ(object->GetCellY(), 3);
         EXPECT_TRUE(object->IsFlipped());
         EXPECT_EQ(object->GetFloor(), 4);
-        EXPECT_EQ(dynamic_cast<CSavableDeco*>(object.get()) != nullptr, def->facility == 0 && type != 139) << type;
+        // Balloons and the temple gate are decorations with classes of their own.
+        const bool ownDecoClass = (type >= 131 && type <= 133) || type == 124 || type == 151;
+        EXPECT_EQ(dynamic_cast<CSavableDeco*>(object.get()) != nullptr,
+                  def->facility == 0 && type != 139 && !ownDecoClass)
+            << type;
         object->UnloadGraphics();
     }
     EXPECT_EQ(CreateMapObject(kBuildingTypeCount, 0, 0, 0, false, 0), nullptr);

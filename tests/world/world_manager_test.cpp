@@ -10,6 +10,7 @@
 #include "world/map_object.h"
 #include "world/map_object_factory.h"
 #include "world/map_view.h"
+#include "world/npc_object.h"
 #include "world_test_fixture.h"
 
 namespace {
@@ -290,5 +291,17 @@ TEST_F(WorldTest, BuildingsOnTheBuildingBaseAnswerTheWorldsQuestions) {
         GetFloor(0)->grid.SetCell(c.x, c.y, kCellBlocked);
     RefreshFloorReachability(0);
     EXPECT_FALSE(IsBuildingOpen(shop));
-    EXPECT_FALSE(CanGuestVisit(shop, nullptr, true));
+}
+
+TEST_F(WorldTest, CompanionsCountAndAnswerThroughTheirLeader) {
+    auto* leader = new CNPCObject(0);
+    auto* follower = new CNPCObject(0);
+    leader->SetGridPosition(1, 1);
+    follower->SetGridPosition(3, 3);
+    leader->LinkFollower(follower);
+    ASSERT_TRUE(AddObjectToFloor(0, leader));
+    ASSERT_TRUE(AddObjectToFloor(0, follower));
+    EXPECT_EQ(CountGuests(), 1u);
+    const SWorldPoint at = WorldToScreen({follower->GetWorldX(), follower->GetWorldY() - 30.0f});
+    EXPECT_EQ(PickObjectAt(false, at.x, at.y), leader);
 }

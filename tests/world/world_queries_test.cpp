@@ -6,7 +6,6 @@
 #include "gamedata/player_profile.h"
 #include "test_objects.h"
 #include "world/building_access.h"
-#include "world/npc_world.h"
 #include "world_test_fixture.h"
 
 namespace {
@@ -29,11 +28,18 @@ public:
     bool IsOccupied() override { return occupied; }
     bool IsVisitable() override { return visitable; }
     int32_t CountQueuedVisitors() override { return queue; }
+    bool HasCoinsReady() override { return coins; }
+    void CollectCoins(bool) override {
+        coins = false;
+        ++collected;
+    }
 
     int32_t type;
     bool open = true, closedLong = false, decoration = false, room = false, occupied = false, visitable = true;
     uint32_t buildLeft = 0, upgradeLeft = 0;
     int32_t appeal = 0, value = 0, queue = 0;
+    bool coins = false;
+    int collected = 0;
 };
 
 CFactsBuilding* Add(uint32_t floor, int32_t type, int32_t x, int32_t y) {
@@ -43,75 +49,7 @@ CFactsBuilding* Add(uint32_t floor, int32_t type, int32_t x, int32_t y) {
     return b;
 }
 
-CTestObject* AddGuest(uint32_t floor) {
-    auto* g = new CTestObject(kMapObjectNPC);
-    g->SetGridPosition(0, 2);
-    EXPECT_TRUE(AddObjectToFloor(floor, g));
-    return g;
-}
 }  // namespace
-
-TEST_F(WorldTest, ALaterShopOfTheSameTypeReplacesTheCandidateOneTimeInThree) {
-    CFactsBuilding* first = Add(0, 7, 1, 1);
-    CFactsBuilding* second = Add(0, 7, 3, 3);
-    CTestObject* guest = AddGuest(0);
-    CMapObject* out[4];
-    int32_t queues[4];
-    srand(11);
-    int replaced = 0;
-    const int trials = 3000;
-    for (int i = 0; i < trials; ++i) {
-        ASSERT_EQ(FindVisitCandidates(guest, true, out, queues, 4), 1u);
-        if (out[0] == second) ++replaced;
-    }
-    EXPECT_NEAR(static_cast<double>(replaced) / trials, 1.0 / 3, 0.03);
-    first->queue = 2;
-    second->queue = 1;  // a strictly shorter queue always wins
-    ASSERT_EQ(FindVisitCandidates(guest, true, out, queues, 4), 1u);
-    EXPECT_EQ(out[0], second);
-    EXPECT_EQ(queues[0], 1);
-}
-
-TEST_F(WorldTest, VisitCandidatesAreSearchedOutwardsFromTheGuestsFloor) {
-    SelectFloor(3, true);
-    Add(0, 10, 1, 1);
-    Add(2, 11, 1, 1);
-    Add(3, 12, 1, 1);
-    Add(1, 13, 1, 1);
-    CTestObject* guest = AddGuest(1);
-    CMapObject* out[8];
-    ASSERT_EQ(FindVisitCandidates(guest, true, out, nullptr, 8), 4u);
-    const int32_t order[] = {13, 11, 10, 12};  // own floor, up, down, further up
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(GetBuildingType(out[i]), order[i]) << i;
-    EXPECT_EQ(FindVisitCandidates(guest, true, out, nullptr, 2), 2u);  // full stops the search
-    SetNearFloorSearch(true);
-    EXPECT_EQ(FindVisitCandidates(guest, true, out, nullptr, 8), 1u);
-}
-
-TEST_F(WorldTest, GuestsVisitOnlyWorkingOpenShopsTheyCanPay) {
-    CTestObject* guest = AddGuest(0);
-    struct Case {
-        void (*setup)(CFactsBuilding*);
-        bool hasBudget, visits;
-    };
-    const Case cases[] = {
-        {[](CFactsBuilding*) {}, true, true},
-        {[](CFactsBuilding*) {}, false, false},
-        {[](CFactsBuilding* b) { b->open = false; }, true, false},
-        {[](CFactsBuilding* b) { b->buildLeft = 10; }, true, false},
-        {[](CFactsBuilding* b) { b->upgradeLeft = 10; }, true, false},
-        {[](CFactsBuilding* b) { b->closedLong = true; }, true, false},
-        {[](CFactsBuilding* b) { b->room = true; }, true, false},
-        {[](CFactsBuilding* b) { b->visitable = false; }, true, false},
-        {[](CFactsBuilding* b) { b->type = 3; }, true, false},
-        {[](CFactsBuilding* b) { b->SetRemoved(true); }, true, false},
-    };
-    for (const Case& c : cases) {
-        CFactsBuilding shop(7);
-        c.setup(&shop);
-        EXPECT_EQ(CanGuestVisit(&shop, guest, c.hasBudget), c.visits) << &c - cases;
-    }
-}
 
 TEST_F(WorldTest, PendingBuildingsAndFreeBuilders) {
     CFactsBuilding* building = Add(0, 7, 1, 1);
@@ -131,14 +69,23 @@ TEST_F(WorldTest, PendingBuildingsAndFreeBuilders) {
     EXPECT_EQ(ListPendingBuildings(times, types, 1), 1u);
 }
 
-TEST_F(WorldTest, ReceptionQueueLengthCountsTheCheckInSide) {
-    EXPECT_EQ(GetReceptionQueueLength(), 10u);  // no reception
-    auto* reception = new CReception();
-    reception->LoadGraphics();
-    reception->SetGridPosition(-1, 3);
-    reception->SetSavable(true);
-    ASSERT_TRUE(AddObjectToFloor(0, reception));
-    EXPECT_EQ(GetReceptionQueueLength(), 0u);
-    reception->GetSideQueue(reception->ChooseSide(-1, 2)).Push(77);
-    EXPECT_EQ(GetReceptionQueueLength(), 1u);
+TEST_F(WorldTest, AutoCollectTakesOneBuildingPerTickUntilNoneIsLeft) {
+    CFactsBuilding* a = Add(0, 7, 1, 1);
+    CFactsBuilding* closed = Add(0, 7, 2, 1);
+    CFactsBuilding* b = Add(0, 7, 3, 1);
+    a->coins = closed->coins = b->coins = true;
+    closed->open = false;
+    EXPECT_EQ(CountBuildingsWithCoinsReady(), 2u);
+    AddMoney(-static_cast<int32_t>(GetMoney()));  // below the money cap, which would end the run
+    RequestAutoCollect();
+    UpdateWorld(0.01f);
+    EXPECT_EQ(a->collected + b->collected, 1);
+    UpdateWorld(0.01f);  // the next tick is 0.05 s away
+    EXPECT_EQ(a->collected + b->collected, 1);
+    UpdateWorld(0.05f);
+    EXPECT_EQ(a->collected + b->collected, 2);
+    EXPECT_TRUE(IsAutoCollectRunning());
+    UpdateWorld(0.05f);
+    EXPECT_FALSE(IsAutoCollectRunning());  // nothing left
+    EXPECT_EQ(closed->collected, 0);
 }

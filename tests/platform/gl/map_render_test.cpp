@@ -1,7 +1,7 @@
 // A three-floor hotel drawn by the map view on OpenGL and compared with a committed
-// reference. The sprites keep the game's frame tables (sizes and places in their images)
-// but their images are flat patterns made here, so that the picture shows where and in
-// which order the map draws, not the current state of the art.
+// reference. Every sprite gets a frame of a size made from its id and an image of flat
+// pattern made here, so that the picture shows where and in which order the map draws,
+// not the current state of the art.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -59,6 +59,37 @@ std::vector<uint8_t> PatternPng(uint32_t key, uint32_t width, uint32_t height) {
     return EncodeTestPng(width, height, PNG_COLOR_TYPE_RGBA, rgba);
 }
 
+// Frame rows replaced for the test: each sprite alone at the top left of its image.
+class CTestFrames {
+public:
+    CTestFrames() {
+        std::copy(std::begin(gAtlasFrames), std::end(gAtlasFrames), mAtlas);
+        std::copy(std::begin(gPackedFrames), std::end(gPackedFrames), mPacked);
+        for (int i = 0; i < kAtlasFrameCount; ++i) Shape(&gAtlasFrames[i], i, static_cast<uint16_t>(i % kAtlasCount));
+        for (int i = 0; i < kPackedFrameCount; ++i) {
+            // An image the bundle holds (a zero length is never loaded).
+            uint16_t image = static_cast<uint16_t>(i % kPackedImageCount);
+            while (kPackedImageEntries[image].length == 0 && image + 1 < kPackedImageCount) ++image;
+            Shape(&gPackedFrames[i], kPackedSpriteBase + i, image);
+        }
+    }
+    ~CTestFrames() {
+        std::copy(std::begin(mAtlas), std::end(mAtlas), gAtlasFrames);
+        std::copy(std::begin(mPacked), std::end(mPacked), gPackedFrames);
+    }
+
+private:
+    static void Shape(SSpriteFrame* f, int id, uint16_t texture) {
+        f->textureIndex = texture;
+        f->x = 0;
+        f->y = 0;
+        f->width = static_cast<uint16_t>(60 + (id * 37) % 160);
+        f->height = static_cast<uint16_t>(50 + (id * 53) % 150);
+    }
+    SSpriteFrame mAtlas[kAtlasFrameCount];
+    SSpriteFrame mPacked[kPackedFrameCount];
+};
+
 SpriteResourceReader PatternReader() {
     // Image sizes from the frames that use each atlas and packed image.
     auto atlasSize = std::make_shared<std::map<int, std::pair<uint32_t, uint32_t>>>();
@@ -74,7 +105,9 @@ SpriteResourceReader PatternReader() {
         if (index == kPackedImageResource) {
             auto it = packedSize->find(offset);
             if (it == packedSize->end()) return {};
-            return PatternPng(1000 + offset, std::max(1u, it->second.first), std::max(1u, it->second.second));
+            uint32_t image = 0;
+            while (image < kPackedImageCount && kPackedImageEntries[image].offset != offset) ++image;
+            return PatternPng(100 + image, std::max(1u, it->second.first), std::max(1u, it->second.second));
         }
         auto it = atlasSize->find(index);
         if (it == atlasSize->end()) return {};
@@ -93,6 +126,7 @@ TEST(MapRender, ThreeFloorHotelWithTheTopFloorOnScreen) {
     ResetMatrixStacks();
     ASSERT_TRUE(IsRendererAvailable());
     InitProjection();
+    auto frames = std::make_unique<CTestFrames>();
     SetSpriteResourceReaderForTest(PatternReader());
     ResetSpriteTextures();
     InitEventManager();
@@ -125,6 +159,7 @@ TEST(MapRender, ThreeFloorHotelWithTheTopFloorOnScreen) {
     ShutdownEventManager();
     FreeSpriteTextures();
     SetSpriteResourceReaderForTest({});
+    frames.reset();
     ReleaseRenderer();
     SetGpuDevice(nullptr);
     ClearRenderScreenSize();

@@ -1,0 +1,94 @@
+// The non-shop service buildings guests visit for fun or care: museums, galleries, zoos,
+// rest areas, game rooms, gym, spa, restaurant and the like. Each type is one row of parts
+// plus its visit script and its reactions to the events of that script; the small
+// animations (blinking animals, flickering drills, turning machines) run in Update.
+#pragma once
+
+#include <cstdint>
+
+#include "buildings/visit_script.h"
+#include "world/base_building.h"
+
+constexpr int32_t kAttractionMaxParts = 8;
+
+// Part marks.
+constexpr uint8_t kAttrInset = 1 << 0;
+constexpr uint8_t kAttrFront = 1 << 1;
+constexpr uint8_t kAttrHidden = 1 << 2;
+
+struct SAttractionPart {
+    int32_t sprite;  // 0: the type's building icon
+    float dx, dy;
+    uint8_t marks;
+};
+
+struct SAttractionRow {
+    int32_t type;
+    SAttractionPart parts[kAttractionMaxParts];
+    uint8_t partCount;
+};
+
+class CAttraction : public CBaseBuildingObject {
+public:
+    explicit CAttraction(const SAttractionRow& row) : CBaseBuildingObject(row.type), mRow(row) {}
+
+    bool LoadGraphics() override;
+    void UnloadGraphics() override;
+    void Update(float dt) override;
+    void Draw(int32_t part, float dx, float dy) override;
+    float GetDepth(int32_t part) override;
+    bool IsVisitable() override { return true; }
+    bool AcceptsVisitor(CNPCObject* guest) override { return Accepts(DescribeVisitor(guest)); }
+    bool AdmitVisitor(CNPCObject* guest, float speed) override;
+    bool IsFull() override;
+    void BuildVisitScript(CNPCObject* guest) override;
+    void OnVisitEvent(CNPCObject*, int32_t event) override { React(event); }
+
+    // The guest-independent halves.
+    bool Accepts(const SVisitor& visitor) const;
+    CVisitScript MakeVisitScript(const SVisitor& visitor);
+    void React(int32_t event);
+
+    bool IsPartShown(int32_t n) const;  // n = 1..
+    const SSpritePart& GetPart(int32_t n) const { return mPart[n - 1]; }
+    float GetSpeedFactor() const { return mSpeedFactor; }
+    float GetPlaceTimer(int32_t place) const { return mPlaceTimer[place & 1]; }
+    float GetFloatTime() const { return mFloat; }
+
+private:
+    bool IsMultiSeat() const;
+    void ShowPart(int32_t n, bool shown);
+    void ReplacePart(int32_t n, int32_t sprite, float dx, float dy, bool inset);
+    void Animate(float dt);
+    float P(float v) const { return IsFlipped() ? v : -v; }  // ±v
+    float M(float v) const { return IsFlipped() ? -v : v; }  // ∓v
+    int32_t F() const { return IsFlipped() ? 1 : 0; }
+    int32_t NF() const { return IsFlipped() ? 0 : 1; }
+    int32_t Down() const { return IsFlipped() ? 3 : 2; }  // facing 3 when flipped, else 2
+
+    void StartFishStep(int32_t fish);
+    void SwimFish(float dt);
+
+    struct SFish {
+        float timer = 0, total = 0;
+        int32_t step = 0;
+        float from[2] = {0, 0}, to[2] = {0, 0};
+    };
+
+    const SAttractionRow& mRow;
+    SFish mFish[2];    // the aquarium's two fish, parts 2 and 3
+    float mFloat = 0;  // seconds left of the yoga room's float
+    SSpritePart mPart[kAttractionMaxParts];
+    float mSpeedFactor = 1.0f;  // the last guest's pace, for the types that follow it
+    float mPlaceTimer[2] = {0, 0};
+    float mAnimTimer = 0;   // the running animation's step timer
+    int32_t mAnimStep = 0;  // its step counter
+    bool mAnimating = false;
+    float mFlight = 0;  // seconds left of a flying ball or dart
+    int32_t mFlightPart = 0;
+    float mFlightFrom[2] = {0, 0}, mFlightTo[2] = {0, 0};
+    float mFlightTotal = 0;
+};
+
+// The attraction class for a type, or nullptr when the type is none.
+CBaseBuildingObject* CreateAttraction(int32_t type);

@@ -1,0 +1,128 @@
+#include "buildings/visit_script.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+CVisitScript::CVisitScript(int32_t cellX, int32_t cellY, bool flipped, bool mirror)
+    : mCellX(cellX), mCellY(cellY), mFlipped(flipped), mMirror(mirror) {}
+
+void CVisitScript::Walk(float dx, float dy) { mSteps.push_back({kStepWalk, 0, 0, 0, false, 0, X(dx), dy}); }
+void CVisitScript::WalkToSide(int32_t side) { mSteps.push_back({kStepWalkToSide, side}); }
+void CVisitScript::Face(int32_t facing) { mSteps.push_back({kStepFace, F(facing)}); }
+void CVisitScript::Anim(int32_t poseSet, int32_t animation, float seconds, bool loop, int32_t facing, float dx,
+                        float dy) {
+    mSteps.push_back({kStepAnim, poseSet, animation, F(facing), loop, seconds, X(dx), dy});
+}
+void CVisitScript::Event(int32_t event) { mSteps.push_back({kStepEvent, event}); }
+void CVisitScript::Wait(float seconds) { mSteps.push_back({kStepWait, 0, 0, 0, false, seconds}); }
+void CVisitScript::Say(int32_t textId, float seconds) { mSteps.push_back({kStepSay, textId, 0, 0, false, seconds}); }
+void CVisitScript::Outfit(int32_t outfit) { mSteps.push_back({kStepOutfit, outfit}); }
+void CVisitScript::Variant(int32_t variant) { mSteps.push_back({kStepVariant, variant}); }
+void CVisitScript::Value(int32_t value) { mSteps.push_back({kStepValue, value}); }
+void CVisitScript::PlaceAt(bool sit, int32_t facing, float dx, float dy) {
+    mSteps.push_back({kStepPlaceAt, sit ? 1 : 0, 0, F(facing), false, 0, X(dx), dy});
+}
+void CVisitScript::UseRoom() { mSteps.push_back({kStepUseRoom}); }
+void CVisitScript::OnBuilding(int32_t flag) { mSteps.push_back({kStepOnBuilding, flag}); }
+void CVisitScript::DrawInFront(int32_t flag) { mSteps.push_back({kStepDrawInFront, flag}); }
+void CVisitScript::Budget(int32_t coins) { mSteps.push_back({kStepBudget, coins}); }
+void CVisitScript::Emote(float seconds) { mSteps.push_back({kStepEmote, 0, 0, 0, false, seconds}); }
+void CVisitScript::AnimSpeed(float speed) { mSteps.push_back({kStepAnimSpeed, 0, 0, 0, false, speed}); }
+void CVisitScript::Hide(float seconds) { mSteps.push_back({kStepHide, 0, 0, 0, false, seconds}); }
+void CVisitScript::ReplaceFirstWalk(float dx, float dy) {
+    for (SScriptStep& step : mSteps) {
+        if (step.kind != kStepWalk) continue;
+        step.dx = X(dx);
+        step.dy = dy;
+        return;
+    }
+}
+
+namespace {
+// Splits off the next word, skipping spaces and commas.
+std::string_view NextWord(std::string_view& s) {
+    size_t b = s.find_first_not_of(" ,");
+    if (b == std::string_view::npos) {
+        s = {};
+        return {};
+    }
+    size_t e = s.find_first_of(" ,", b);
+    if (e == std::string_view::npos) e = s.size();
+    std::string_view w = s.substr(b, e - b);
+    s.remove_prefix(e);
+    return w;
+}
+
+bool ToInt(std::string_view w, int32_t* out) {
+    auto r = std::from_chars(w.data(), w.data() + w.size(), *out);
+    return r.ec == std::errc() && r.ptr == w.data() + w.size();
+}
+
+bool ToFloat(std::string_view w, float* out) {
+    // from_chars for float is not in every standard library this builds with.
+    std::string copy(w);
+    char* end = nullptr;
+    *out = std::strtof(copy.c_str(), &end);
+    return !copy.empty() && end == copy.c_str() + copy.size();
+}
+
+bool AppendItem(CVisitScript& script, std::string_view item, const SVisitor& visitor, int32_t visitValue) {
+    const std::string_view verb = NextWord(item);
+    int32_t i0 = 0, i1 = 0;
+    float f0 = 0, f1 = 0;
+    if (verb == "walk") {
+        if (!ToFloat(NextWord(item), &f0) || !ToFloat(NextWord(item), &f1)) return false;
+        script.Walk(f0, f1);
+    } else if (verb == "face") {
+        if (!ToInt(NextWord(item), &i0)) return false;
+        script.Face(i0);
+    } else if (verb == "anim" || verb == "own") {
+        if (!ToInt(NextWord(item), &i0) || !ToFloat(NextWord(item), &f0)) return false;
+        bool loop = false;
+        int32_t facing = 0;
+        for (std::string_view w = NextWord(item); !w.empty(); w = NextWord(item)) {
+            if (w == "loop") {
+                loop = true;
+            } else if (w.size() == 2 && w[0] == 'f' && ToInt(w.substr(1), &facing)) {
+            } else if (w != "s") {
+                return false;
+            }
+        }
+        script.Anim(verb == "own" ? visitor.poseSet : 1, i0, f0, loop, facing);
+    } else if (verb == "event") {
+        if (!ToInt(NextWord(item), &i0)) return false;
+        script.Event(i0);
+    } else if (verb == "wait") {
+        if (!ToFloat(NextWord(item), &f0)) return false;
+        script.Wait(f0);
+    } else if (verb == "say") {
+        if (!ToInt(NextWord(item), &i1) || !ToFloat(NextWord(item), &f0)) return false;
+        script.Say(i1, f0);
+    } else if (verb == "outfit" || verb == "variant") {
+        if (!ToInt(NextWord(item), &i0)) return false;
+        if (verb == "outfit")
+            script.Outfit(i0);
+        else
+            script.Variant(i0);
+    } else if (verb == "value") {
+        script.Value(visitValue);
+    } else {
+        return false;
+    }
+    const std::string_view rest = NextWord(item);
+    return rest.empty() || rest == "s";
+}
+}  // namespace
+
+bool AppendScriptText(CVisitScript& script, std::string_view text, const SVisitor& visitor, int32_t visitValue) {
+    while (!text.empty()) {
+        const size_t end = text.find(';');
+        const std::string_view item = text.substr(0, end);
+        if (item.find_first_not_of(' ') != std::string_view::npos && !AppendItem(script, item, visitor, visitValue))
+            return false;
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return true;
+}

@@ -1,0 +1,107 @@
+// A building's visit script, recorded as plain steps before it is appended to a guest's
+// command queue. Scripts are written for an unflipped building; a mirroring script negates
+// every x offset and maps facing f to f ^ 1 when the building is flipped. The steps can be
+// read back, so the scripts are checked without a walking guest.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class CNPCObject;
+
+// What a script or an admission rule needs to know about the guest.
+struct SVisitor {
+    uint32_t id = 0;
+    bool hasCompanion = false;
+    int32_t bodyKind = 0;  // 0 or 1, from the guest type
+    int32_t poseSet = 0;
+    int32_t npcType = 0;
+    float speedFactor = 1.0f;
+};
+
+enum EScriptStep : uint8_t {
+    kStepWalk,        // cell point + (dx, dy)
+    kStepWalkToSide,  // a = side
+    kStepFace,        // a = facing
+    kStepAnim,        // a = pose set, b = animation, c = facing, loop, seconds, (dx, dy)
+    kStepEvent,       // a = event number at the building's cell
+    kStepWait,        // seconds
+    kStepSay,         // a = text id, seconds
+    kStepOutfit,      // a
+    kStepVariant,     // a
+    kStepValue,       // a = visit value
+    kStepPlaceAt,     // a = sit, c = facing, (dx, dy)
+    kStepUseRoom,
+    kStepOnBuilding,   // a = flag (-1 clears)
+    kStepDrawInFront,  // a = flag
+    kStepBudget,       // a = coins
+    kStepEmote,        // seconds
+    kStepAnimSpeed,    // seconds holds the speed
+    kStepHide,         // seconds
+};
+
+struct SScriptStep {
+    EScriptStep kind;
+    int32_t a = 0, b = 0, c = 0;
+    bool loop = false;
+    float seconds = 0, dx = 0, dy = 0;
+};
+
+class CVisitScript {
+public:
+    // With mirror set, x offsets and facings given to the builders are mirrored for a
+    // flipped building; without it they are taken as given.
+    CVisitScript(int32_t cellX, int32_t cellY, bool flipped, bool mirror);
+
+    void Walk(float dx, float dy);
+    void WalkToSide(int32_t side);
+    void Face(int32_t facing);
+    void Anim(int32_t poseSet, int32_t animation, float seconds, bool loop = false, int32_t facing = 0, float dx = 0,
+              float dy = 0);
+    void Event(int32_t event);
+    void Wait(float seconds);
+    void Say(int32_t textId, float seconds);
+    void Outfit(int32_t outfit);
+    void Variant(int32_t variant);
+    void Value(int32_t value);
+    void PlaceAt(bool sit, int32_t facing, float dx, float dy);
+    void UseRoom();
+    void OnBuilding(int32_t flag);
+    void DrawInFront(int32_t flag);
+    void Budget(int32_t coins);
+    void Emote(float seconds);
+    void AnimSpeed(float speed);
+    void Hide(float seconds);
+    // The first walk goes to another offset instead (mirrored like Walk).
+    void ReplaceFirstWalk(float dx, float dy);
+
+    int32_t GetCellX() const { return mCellX; }
+    int32_t GetCellY() const { return mCellY; }
+    bool IsFlipped() const { return mFlipped; }
+    const std::vector<SScriptStep>& GetSteps() const { return mSteps; }
+
+private:
+    float X(float dx) const { return mMirror && mFlipped ? -dx : dx; }
+    int32_t F(int32_t f) const { return mMirror && mFlipped ? f ^ 1 : f; }
+
+    int32_t mCellX, mCellY;
+    bool mFlipped, mMirror;
+    std::vector<SScriptStep> mSteps;
+};
+
+// Appends a script written in the shops' short notation, items separated by ';':
+//   walk dx,dy | face f | anim n s [loop] [fN] | own n s [loop] [fN] (the guest's pose set)
+//   event k | wait s | say t s | outfit o | variant v | value
+// A trailing unit "s" after a number of seconds is allowed. False (and nothing appended
+// from the failing item on) for an item it does not know.
+bool AppendScriptText(CVisitScript& script, std::string_view text, const SVisitor& visitor, int32_t visitValue);
+
+// The guest's side of a script: its description, and the steps appended to its queue
+// with the guest's command builders.
+SVisitor DescribeVisitor(CNPCObject* guest);
+void AppendToGuest(CNPCObject* guest, const CVisitScript& script);
+// The guest's room; x = -1 leaves it without one.
+void SetGuestRoom(CNPCObject* guest, int32_t floor, int32_t x, int32_t y);
+// True while the guest with that id exists and still has the room at (x, y).
+bool IsGuestStillInRoom(uint32_t guestId, int32_t x, int32_t y);

@@ -1,0 +1,406 @@
+#include "world/map_section.h"
+
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "gamedata/building_inventory.h"
+#include "gamedata/byte_io.h"
+#include "world/floor_grid.h"
+#include "world/floor_rebuild.h"
+#include "world/map_object.h"
+#include "world/map_view.h"
+
+namespace {
+
+constexpr uint32_t kMaxSectionFloors = 10;     // counts above this are read as 10
+constexpr uint32_t kGuestRecordPrefix = 4;     // u32 size
+constexpr uint32_t kBuildingRecordPrefix = 4;  // u16 type, u16 size
+constexpr float kFullZoomOut = 0.01f;          // any factor this small stops at the lower bound
+constexpr float kNewMapCameraBottom = 125.0f;
+
+struct SStarterBuilding {
+    int32_t type, x, y;
+    bool flipped;
+};
+constexpr SStarterBuilding kStarterBuildings[] = {
+    {0, 1, 1, false},
+    {0, 1, 2, false},
+    {1, 4, 1, false},
+    {5, 3, 1, true},
+};
+
+SMapSectionOps gOps = GameMapSectionOps();
+bool gLoadFailed = false;
+
+bool IsSavableBuilding(CMapObject* o) {
+    return o->GetKind() == kMapObjectBuilding && !o->IsRemoved() && o->IsSavable() && gOps.getBuildingType &&
+           gOps.getBuildingType(o) >= 0;
+}
+bool IsSavableGuest(CMapObject* o) { return o->GetKind() == kMapObjectNPC && !o->IsRemoved(); }
+
+void DestroyObject(CMapObject* o) {
+    o->UnloadGraphics();
+    delete o;
+}
+
+float Clamped(float v, float low, float high) {
+    if (!std::isfinite(v)) return low;
+    return v < low ? low : (v > high ? high : v);
+}
+
+int32_t ClampedLevel(uint32_t level) {
+    return level >= static_cast<uint32_t>(kFloorLevelCount) ? kFloorLevelCount - 1 : static_cast<int32_t>(level);
+}
+
+// Values of a loaded header brought into the ranges the world works with.
+void SanitizeState(SWorldState* s) {
+    s->version = kMapSectionVersion;
+    s->floor0Level = static_cast<uint32_t>(ClampedLevel(s->floor0Level));
+    s->itemFindCooldown = Clamped(s->itemFindCooldown, 0.0f, kItemFindCooldownSeconds);
+    if (s->dayPhase > 3) s->dayPhase = 0;
+    s->fastService = s->fastService ? 1 : 0;
+    if (s->inventorySlotUpgrades > kInventoryMaxExpansions) s->inventorySlotUpgrades = kInventoryMaxExpansions;
+    s->phaseTimer = Clamped(s->phaseTimer, 0.0f, kDayPhaseSeconds);
+    s->stageShowTimer = Clamped(s->stageShowTimer, 0.0f, kStageShowSeconds);
+    s->reserved20 = 0;
+    std::memset(s->zero, 0, sizeof s->zero);
+}
+
+void WriteState(CByteWriter* w, const SWorldState& s, uint32_t floorCount) {
+    w->U32(kMapSectionVersion);
+    w->U32(s.floor0Level);
+    w->F32(s.itemFindCooldown);
+    w->U32(0);  // guest and building counts are filled in once floor 0 is written
+    w->U32(0);
+    w->U32(0);
+    w->U8(s.dayPhase);
+    w->U8(static_cast<uint8_t>(floorCount));
+    w->U8(s.fastService);
+    w->U8(s.inventorySlotUpgrades);
+    w->F32(s.phaseTimer);
+    w->U32(s.chainQuestStage);
+    w->F32(s.stageShowTimer);
+    w->Zeros(24);
+}
+
+SWorldState ReadState(CByteReader* r) {
+    SWorldState s{};
+    s.version = r->U32();
+    s.floor0Level = r->U32();
+    s.itemFindCooldown = r->F32();
+    s.floor0GuestCount = r->U32();
+    s.floor0BuildingCount = r->U32();
+    s.reserved20 = r->U32();
+    s.dayPhase = r->U8();
+    s.floorCount = r->U8();
+    s.fastService = r->U8();
+    s.inventorySlotUpgrades = r->U8();
+    s.phaseTimer = r->F32();
+    s.chainQuestStage = r->U32();
+    s.stageShowTimer = r->F32();
+    r->Skip(24);
+    return s;
+}
+
+void PutU32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Writes one floor's records at the writer's cursor; false when a record does not fit or
+// cannot be written.
+bool SaveFloorObjects(uint32_t floor, CByteWriter* w, uint8_t* base, uint32_t* guests, uint32_t* buildings) {
+    *guests = 0;
+    *buildings = 0;
+    for (CMapObject* o : GetFloorObjects(floor)) {
+        if (!IsSavableGuest(o)) continue;
+        const uint32_t size = o->GetSaveSize();
+        w->U32(size);
+        const size_t at = w->Position();
+        w->Zeros(size);
+        if (!w->Ok() || !o->Save(base + at, size)) return false;
+        ++*guests;
+    }
+    for (CMapObject* o : GetFloorObjects(floor)) {
+        if (!IsSavableBuilding(o)) continue;
+        const uint32_t size = o->GetSaveSize();
+        if (size > 0xFFFF) return false;
+        w->U16(static_cast<uint16_t>(gOps.getBuildingType(o)));
+        w->U16(static_cast<uint16_t>(size));
+        const size_t at = w->Position();
+        w->Zeros(size);
+        if (!w->Ok() || !o->Save(base + at, size)) return false;
+        ++*buildings;
+    }
+    return w->Ok();
+}
+
+// Reads one floor's records. Counts are checked against the bytes left before anything is
+// made, so a huge declared count costs nothing.
+bool LoadFloorObjects(CByteReader* r, const uint8_t* base, uint32_t guests, uint32_t buildings, uint8_t floor,
+                      bool visit, CStagedMap::SFloorRecords* out) {
+    const uint64_t least =
+        static_cast<uint64_t>(guests) * kGuestRecordPrefix + static_cast<uint64_t>(buildings) * kBuildingRecordPrefix;
+    if (least > r->Remaining()) return false;
+    for (uint32_t i = 0; i < guests; ++i) {
+        const uint32_t size = r->U32();
+        if (!r->Ok() || !r->Has(size)) return false;
+        const uint8_t* record = base + r->Position();
+        r->Skip(size);
+        CMapObject* guest = gOps.createGuest ? gOps.createGuest() : nullptr;
+        if (guest != nullptr) {
+            guest->SetFloor(floor);
+            if (guest->Load(record, size)) {
+                out->guests.push_back(guest);
+                continue;
+            }
+            DestroyObject(guest);
+        }
+        if (!visit) return false;
+    }
+    CFloorGrid bounds;  // only its cell range is used
+    for (uint32_t i = 0; i < buildings; ++i) {
+        const uint16_t type = r->U16();
+        const uint16_t size = r->U16();
+        if (!r->Ok() || !r->Has(size)) return false;
+        const uint8_t* record = base + r->Position();
+        r->Skip(size);
+        CMapObject* building = gOps.createBuilding ? gOps.createBuilding(type, 0, 0, false, floor) : nullptr;
+        if (building == nullptr) {
+            if (visit) continue;
+            return false;
+        }
+        building->SetFloor(floor);
+        if (!building->Load(record, size)) {
+            DestroyObject(building);
+            return false;
+        }
+        // A building whose footprint leaves the grid could not be filed on the floor.
+        if (building->OccupiesGrid() && !bounds.IsFootprintInGrid(building)) {
+            DestroyObject(building);
+            if (visit) continue;
+            return false;
+        }
+        out->buildings.push_back(building);
+    }
+    return r->Ok();
+}
+
+CMapObject* PlaceBuilding(int32_t type, int32_t x, int32_t y, bool flipped) {
+    if (!gOps.createBuilding) return nullptr;
+    CMapObject* b = gOps.createBuilding(type, x, y, flipped, 0);
+    if (b == nullptr) return nullptr;
+    b->SetFlipped(flipped);
+    b->SetGridPosition(x, y);
+    if (!AddObjectToFloor(0, b)) {
+        DestroyObject(b);
+        return nullptr;
+    }
+    b->SetSavable(true);
+    return b;
+}
+
+void RelinkGuests() {
+    std::unordered_map<uint32_t, CMapObject*> bySavedId;
+    for (const auto& floor : GetFloors()) {
+        for (CMapObject* o : floor->objects) {
+            if (IsSavableGuest(o) && gOps.getSavedGuestId) bySavedId.emplace(gOps.getSavedGuestId(o), o);
+        }
+    }
+    auto find = [&](uint32_t id) -> CMapObject* {
+        const auto it = id ? bySavedId.find(id) : bySavedId.end();
+        return it == bySavedId.end() ? nullptr : it->second;
+    };
+    for (const auto& floor : GetFloors()) {
+        for (CMapObject* o : floor->objects) {
+            if (o->IsRemoved()) continue;
+            if (IsSavableBuilding(o) && gOps.getOccupantId && gOps.setOccupant) {
+                const uint32_t occupant = gOps.getOccupantId(o);
+                if (occupant == 0) continue;
+                gOps.setOccupant(o, nullptr);
+                if (CMapObject* guest = find(occupant)) gOps.setOccupant(o, guest);
+            } else if (IsSavableGuest(o) && gOps.getCompanionId) {
+                const uint32_t leader = gOps.getCompanionId(o);
+                if (leader == 0) continue;
+                CMapObject* found = find(leader);
+                if (found != nullptr && found != o && gOps.linkFollower) {
+                    gOps.linkFollower(o, found);
+                } else {
+                    o->SetRemoved(true);
+                }
+            }
+        }
+    }
+    if (!gOps.syncGuest) return;
+    for (const auto& floor : GetFloors()) {
+        for (CMapObject* o : floor->objects) {
+            if (IsSavableGuest(o)) gOps.syncGuest(o);
+        }
+    }
+}
+
+}  // namespace
+
+void SetMapSectionOps(const SMapSectionOps& ops) { gOps = ops; }
+const SMapSectionOps& GetMapSectionOps() { return gOps; }
+
+CStagedMap::~CStagedMap() { Clear(); }
+
+void CStagedMap::Clear() {
+    for (SFloorRecords& f : floors) {
+        for (CMapObject* o : f.guests) DestroyObject(o);
+        for (CMapObject* o : f.buildings) DestroyObject(o);
+    }
+    floors.clear();
+}
+
+uint32_t GetMapSectionSize() {
+    uint64_t size = kMapSectionHeaderSize;
+    const uint32_t count = GetFloorCount();
+    if (count > 1) size += static_cast<uint64_t>(count - 1) * kFloorSectionHeaderSize;
+    for (uint32_t f = 0; f < count; ++f) {
+        for (CMapObject* o : GetFloorObjects(f)) {
+            if (IsSavableGuest(o) || IsSavableBuilding(o)) size += 4u + static_cast<uint64_t>(o->GetSaveSize());
+        }
+    }
+    return size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size);
+}
+
+bool SaveMapSection(uint8_t* buffer, size_t size) {
+    if (gLoadFailed || buffer == nullptr || size < kMapSectionHeaderSize) return false;
+    std::memset(buffer, 0, size);
+    const uint32_t floorCount = GetFloorCount();
+    if (floorCount == 0) return false;
+    SWorldState state = GetWorldState();
+    state.floor0Level = static_cast<uint32_t>(GetFloor(0)->level);
+    CByteWriter w(buffer, size);
+    WriteState(&w, state, floorCount);
+    uint32_t guests = 0, buildings = 0;
+    if (!SaveFloorObjects(0, &w, buffer, &guests, &buildings) || buildings == 0) return false;
+    PutU32(buffer + 12, guests);
+    PutU32(buffer + 16, buildings);
+    for (uint32_t f = 1; f < floorCount; ++f) {
+        const size_t header = w.Position();
+        w.U32(static_cast<uint32_t>(GetFloor(f)->level));
+        w.Zeros(kFloorSectionHeaderSize - 4);
+        if (!w.Ok() || !SaveFloorObjects(f, &w, buffer, &guests, &buildings)) return false;
+        PutU32(buffer + header + 4, guests);
+        PutU32(buffer + header + 8, buildings);
+    }
+    return w.Ok() && w.Position() == size;
+}
+
+bool ParseMapSection(const uint8_t* buffer, size_t size, bool visit, CStagedMap* out) {
+    out->Clear();
+    CByteReader r(buffer, size);
+    SWorldState state = ReadState(&r);
+    if (!r.Ok() || state.version != kMapSectionVersion) return false;
+    uint32_t count = state.floorCount;
+    if (count > kMaxSectionFloors) count = kMaxSectionFloors;
+    // At most kMaxFloors exist: a section naming more fails where the next floor is missing.
+    if (count > static_cast<uint32_t>(kMaxFloors)) return false;
+    if (count == 0) return false;
+    state.floorCount = static_cast<uint8_t>(count);
+    SanitizeState(&state);
+    out->floors.resize(count);
+    out->floors[0].level = static_cast<int32_t>(state.floor0Level);
+    bool ok =
+        LoadFloorObjects(&r, buffer, state.floor0GuestCount, state.floor0BuildingCount, 0, visit, &out->floors[0]);
+    for (uint32_t f = 1; ok && f < count; ++f) {
+        const uint32_t level = r.U32();
+        const uint32_t guests = r.U32();
+        const uint32_t buildings = r.U32();
+        r.Skip(kFloorSectionHeaderSize - 12);
+        out->floors[f].level = ClampedLevel(level);
+        ok = r.Ok() && LoadFloorObjects(&r, buffer, guests, buildings, static_cast<uint8_t>(f), visit, &out->floors[f]);
+    }
+    // The writer fills the section exactly; bytes left over mean counts that do not match it.
+    if (!ok || r.Remaining() != 0) {
+        out->Clear();
+        return false;
+    }
+    state.floor0GuestCount = static_cast<uint32_t>(out->floors[0].guests.size());
+    state.floor0BuildingCount = static_cast<uint32_t>(out->floors[0].buildings.size());
+    out->state = state;
+    return true;
+}
+
+void CommitMapSection(CStagedMap* staged, bool visit) {
+    ClearWorld();
+    ResetWorld();
+    GetWorldState() = staged->state;
+    ClampCamera();
+    const uint32_t count = static_cast<uint32_t>(staged->floors.size());
+    if (count > 1) SelectFloor(count - 1, true);
+    SelectFloor(0, true);
+    bool floor0Empty = true;
+    for (uint32_t f = 0; f < count && f < GetFloorCount(); ++f) {
+        CStagedMap::SFloorRecords& records = staged->floors[f];
+        GetFloor(f)->level = records.level;
+        for (CMapObject* g : records.guests) {
+            if (AddObjectToFloor(f, g)) {
+                if (f == 0) floor0Empty = false;
+            } else {
+                DestroyObject(g);
+            }
+        }
+        for (CMapObject* b : records.buildings) {
+            if (AddObjectToFloor(f, b)) {
+                b->SetSavable(true);
+                if (f == 0) floor0Empty = false;
+            } else {
+                DestroyObject(b);
+            }
+        }
+        records.guests.clear();
+        records.buildings.clear();
+    }
+    staged->Clear();
+    SelectFloor(0, false);
+    ZoomCamera(kFullZoomOut);
+    gLoadFailed = false;
+    if (floor0Empty) {
+        ClearWorld();
+        ResetWorld();
+        CreateNewMap();
+        return;
+    }
+    RelinkGuests();
+    RebuildAllFloors();
+    if (gOps.afterLoad) gOps.afterLoad(visit);
+    if (FindBuildingAt(0, kReceptionCellX, kReceptionCellY) == nullptr) {
+        PlaceBuilding(kReceptionType, kReceptionCellX, kReceptionCellY, false);
+    }
+}
+
+bool LoadMapSection(const uint8_t* buffer, size_t size, bool visit) {
+    CStagedMap staged;
+    if (!ParseMapSection(buffer, size, visit, &staged)) {
+        gLoadFailed = true;
+        return false;
+    }
+    CommitMapSection(&staged, visit);
+    return true;
+}
+
+bool HasMapLoadFailed() { return gLoadFailed; }
+
+void CreateNewMap() {
+    SetCameraPosition(GetMapScreenWidth() * 0.5f, GetMapScreenHeight() - kNewMapCameraBottom);
+    ClearWorld();
+    ResetWorld();
+    SWorldState& s = GetWorldState();
+    s = SWorldState{};
+    s.version = kMapSectionVersion;
+    s.itemFindCooldown = kItemFindCooldownSeconds;
+    s.phaseTimer = kDayPhaseSeconds;
+    ClampCamera();
+    ZoomCamera(kFullZoomOut);
+    for (const SStarterBuilding& b : kStarterBuildings) {
+        CMapObject* placed = PlaceBuilding(b.type, b.x, b.y, b.flipped);
+        if (placed != nullptr && gOps.startIncomeClock) gOps.startIncomeClock(placed);
+    }
+    PlaceBuilding(kReceptionType, kReceptionCellX, kReceptionCellY, false);
+    RebuildAllFloors();
+    gLoadFailed = false;
+}

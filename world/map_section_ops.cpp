@@ -1,0 +1,99 @@
+// The map section's view of the game's own buildings: the factory makes them, the building
+// base answers for type, income clock, labels and room occupants.
+#include "world/base_building.h"
+#include "world/map_object_factory.h"
+#include "world/map_section.h"
+#include "world/npc_object.h"
+#include "world/world_manager.h"
+
+namespace {
+
+CBaseBuildingObject* AsBuilding(CMapObject* o) { return dynamic_cast<CBaseBuildingObject*>(o); }
+
+CMapObject* CreateBuilding(int32_t type, int32_t x, int32_t y, bool flipped, uint8_t floor) {
+    if (type < 0) return nullptr;
+    return CreateMapObject(static_cast<uint32_t>(type), x, y, flipped ? 1 : 0, false, floor);
+}
+
+int32_t GetBuildingType(CMapObject* o) {
+    CBaseBuildingObject* b = AsBuilding(o);
+    return b ? b->GetType() : -1;
+}
+
+void StartIncomeClock(CMapObject* o) {
+    if (CBaseBuildingObject* b = AsBuilding(o)) b->StartIncomeClock();
+}
+
+uint32_t GetOccupantId(CMapObject* o) {
+    CBaseBuildingObject* b = AsBuilding(o);
+    return b && b->IsGuestRoom() ? b->GetOccupantId() : 0;
+}
+
+void SetOccupant(CMapObject* room, CMapObject* guest) {
+    CBaseBuildingObject* b = AsBuilding(room);
+    if (b) b->SetOccupantId(guest ? guest->GetId() : 0);
+}
+
+CNPCObject* AsGuest(CMapObject* o) { return dynamic_cast<CNPCObject*>(o); }
+
+CMapObject* CreateGuest() { return new CNPCObject(0); }
+
+uint32_t GetSavedGuestId(CMapObject* o) {
+    CNPCObject* guest = AsGuest(o);
+    return guest ? guest->GetSavedId() : 0;
+}
+
+// A leader's record names its companion; the follower's leader is found from it. Runs
+// once per guest after a load, over a few hundred guests at most.
+uint32_t GetLeaderSavedId(CMapObject* o) {
+    CNPCObject* follower = AsGuest(o);
+    if (!follower || follower->GetSavedId() == 0) return 0;
+    for (const auto& floor : GetFloors()) {
+        for (CMapObject* other : floor->objects) {
+            CNPCObject* leader = other == o || other->IsRemoved() ? nullptr : AsGuest(other);
+            if (leader && leader->GetSavedCompanionId() == follower->GetSavedId()) return leader->GetSavedId();
+        }
+    }
+    return 0;
+}
+
+void LinkFollower(CMapObject* follower, CMapObject* leader) {
+    CNPCObject* f = AsGuest(follower);
+    CNPCObject* l = AsGuest(leader);
+    if (f && l) l->LinkFollower(f);
+}
+
+void SyncGuest(CMapObject* o) {
+    if (CNPCObject* guest = AsGuest(o)) {
+        guest->SyncPosition();
+        guest->RefreshStandingBuilding();
+    }
+}
+
+void AfterLoad(bool visit) {
+    if (visit) return;
+    for (const auto& floor : GetFloors()) {
+        for (CMapObject* o : floor->objects) {
+            CBaseBuildingObject* b = o->IsRemoved() ? nullptr : AsBuilding(o);
+            if (b && b->IsSavable()) b->UpdateLabel();
+        }
+    }
+}
+
+}  // namespace
+
+SMapSectionOps GameMapSectionOps() {
+    SMapSectionOps ops;
+    ops.createBuilding = CreateBuilding;
+    ops.getBuildingType = GetBuildingType;
+    ops.startIncomeClock = StartIncomeClock;
+    ops.getOccupantId = GetOccupantId;
+    ops.setOccupant = SetOccupant;
+    ops.createGuest = CreateGuest;
+    ops.getSavedGuestId = GetSavedGuestId;
+    ops.getCompanionId = GetLeaderSavedId;
+    ops.linkFollower = LinkFollower;
+    ops.syncGuest = SyncGuest;
+    ops.afterLoad = AfterLoad;
+    return ops;
+}
