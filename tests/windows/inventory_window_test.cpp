@@ -87,9 +87,9 @@ TEST_F(InventoryWindowTest, ChosenCardClosesAtOnceAndHandsItsSlotToThePlacement)
     Command(w, 10005);                                   // an empty slot does nothing
     EXPECT_FALSE(w->IsClosed());
     Command(w, 10001);
-    EXPECT_EQ(1, w->GetChosenSlot());
-    EXPECT_EQ(0, w->GetTransitionKind());
-    EXPECT_EQ(std::vector<int>{1}, placedSlots);  // removed in the frame it closed, no slide-out
+    // Removed in the frame it closed, without a slide-out.
+    EXPECT_FALSE(IsWindowOpen(w));
+    EXPECT_EQ(std::vector<int>{1}, placedSlots);
 }
 
 class ItemDiscoveredWindowTest : public ProgressWindowTest {};

@@ -109,5 +109,5 @@ TEST_F(ItemShopWindowTest, TutorialTakesOnlyItemTwoAndClosesAfterBuyingIt) {
     EXPECT_EQ(2, w->GetSelectedItem());
     Command(w, 1);
     EXPECT_EQ(2u, GetTutorialStep());
-    EXPECT_TRUE(w->IsClosed());
+    EXPECT_FALSE(IsWindowOpen(w));  // closed without a slide: already deleted
 }

@@ -105,7 +105,7 @@ TEST_F(ItemUseTest, ResultWritesTheBonusesAndATapFinishesTheRevealBeforeClosing)
     EXPECT_TRUE(w->GetRating().IsVisible());
     EXPECT_FALSE(w->IsClosed());
     Command(w, 0);
-    EXPECT_TRUE(w->IsClosed());
+    EXPECT_FALSE(IsWindowOpen(w));  // closed without a slide: already deleted
 }
 
 TEST_F(ItemUseTest, RevealShowsTheCapacityFirstAndTheRatingLast) {
