@@ -33,7 +33,7 @@ bool IsNPCSayText(int32_t textId) {
     return std::find(std::begin(kNPCSayTextIds), std::end(kNPCSayTextIds), textId) != std::end(kNPCSayTextIds);
 }
 
-CNPCObject::CNPCObject(uint32_t type) : CMapObject(kMapObjectNPC), mType(type), mSavedId(GetId()) {}
+CNPCObject::CNPCObject(uint32_t type) : CMapObject(kMapObjectNPC), mType(type), mSavedId(GetId()) { mBubble.Setup(); }
 
 CNPCObject::~CNPCObject() = default;
 
@@ -231,6 +231,7 @@ void CNPCObject::Say(const std::string& text, float seconds) {
     if (IsOffScreen()) return;
     mSpeech = text;
     mSpeechTimer = seconds;
+    mBubble.SetText(this, text);
 }
 
 void CNPCObject::SayText(int32_t textId, float seconds) { Say(GetText(static_cast<uint32_t>(textId)), seconds); }
