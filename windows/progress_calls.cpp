@@ -111,6 +111,7 @@ bool PayCoinShortfall(CEventHandler* handler, uint32_t price, int32_t shopComman
     return GetMoney() >= price;
 }
 
-std::string GetStorePageUrl() { return Setting("LUMBREVALE_STORE_PAGE_URL", "https://lumbrevale.app/store"); }
-std::string GetSocialPageUrl() { return Setting("LUMBREVALE_SOCIAL_PAGE_URL", "https://lumbrevale.app/social"); }
-std::string GetShortWebLink() { return Setting("LUMBREVALE_SHORT_WEB_LINK", "lumbrevale.app"); }
+// The game's web pages are settings of the deployment; unset, their buttons open nothing.
+std::string GetStorePageUrl() { return Setting("LUMBREVALE_STORE_PAGE_URL", ""); }
+std::string GetSocialPageUrl() { return Setting("LUMBREVALE_SOCIAL_PAGE_URL", ""); }
+std::string GetShortWebLink() { return Setting("LUMBREVALE_SHORT_WEB_LINK", ""); }
