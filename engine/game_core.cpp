@@ -12,7 +12,9 @@
 #include "engine/text_field.h"
 #include "engine/touch_dispatch.h"
 #include "gamedata/building_levels.h"
+#include "gamedata/game_player_world.h"
 #include "gamedata/player_profile.h"
+#include "gamedata/player_world.h"
 #include "gamedata/progress.h"
 #include "gamedata/save_file.h"
 #include "online/account_manager.h"
@@ -30,6 +32,7 @@
 #include "windows/title_screen.h"
 #include "world/building_world.h"
 #include "world/hotel_building_world.h"
+#include "world/inventory_building_ops.h"
 #include "world/npc_parts.h"
 #include "world/world_manager.h"
 
@@ -143,6 +146,8 @@ int EnterGameScene() {
     ResetWorld();
     SetBuildingWorld(GetHotelBuildingWorld());
     InstallGameOnlineLinks();
+    InstallInventoryBuildingOps();
+    SetPlayerWorld(GetGamePlayerWorld());
     BuildNPCPartTables();
     LoadWordList(kWordListResource);
     delete gCore.tapMarker;
@@ -165,6 +170,7 @@ void ExitGameScene() {
     ClearWorld();
     SetBuildingWorld(nullptr);
     RemoveGameOnlineLinks();
+    SetPlayerWorld(nullptr);
     ClearBuildingLevelIndex();
     gCore.autosaveTimer = kAutosaveSeconds;
 }
