@@ -29,6 +29,7 @@
 #include "ui/window_stack.h"
 #include "windows/loading_overlay.h"
 #include "windows/main_window.h"
+#include "windows/screen_links.h"
 #include "windows/title_screen.h"
 #include "world/building_world.h"
 #include "world/hotel_building_world.h"
@@ -146,6 +147,7 @@ int EnterGameScene() {
     ResetWorld();
     SetBuildingWorld(GetHotelBuildingWorld());
     InstallGameOnlineLinks();
+    InstallScreenLinks();
     InstallInventoryBuildingOps();
     SetPlayerWorld(GetGamePlayerWorld());
     BuildNPCPartTables();

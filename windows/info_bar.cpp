@@ -14,12 +14,21 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
+#include "windows/building_info_window.h"
+#include "windows/floor_windows.h"
 #include "windows/friend_window.h"
+#include "windows/inventory_window.h"
+#include "windows/item_use_windows.h"
 #include "windows/main_window.h"
 #include "windows/message_box.h"
+#include "windows/options_window.h"
 #include "windows/pending_calls.h"
+#include "windows/photo_window.h"
+#include "windows/quest_window.h"
 #include "windows/ranking_window.h"
+#include "windows/shop_window.h"
 #include "windows/text_format.h"
+#include "windows/upgrade_window.h"
 #include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/map_object.h"
@@ -500,6 +509,12 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
                              kCmdSellConfirmed);
             break;
         }
+        case kCmdInfo:
+            if (building) (new CInfoWindow(building))->Show();
+            break;
+        case kCmdUseItem:
+            if (building) (new CUseItemWindow2(building))->Show();
+            break;
         case kCmdFlip:
             if (building && mOwner) {
                 const SEventMessage flip(0, 0, 0, 0, 0, 0);
@@ -547,8 +562,32 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
             if (mVisiting) {
                 DeselectOnMain();
                 LeaveVisitedHotel();
+            } else if (IsTutorialDone() || GetTutorialStep() == 0) {
+                (new CShopWindow(4))->Show();
+                DeselectOnMain();
             }
-            // The shop opens here once it is part of the game.
+            break;
+        case kCmdOptions:
+            (new COptionsWindow())->Show();
+            DeselectOnMain();
+            break;
+        case kCmdInventory:
+            (new CInventoryWindow())->Show();
+            DeselectOnMain();
+            break;
+        case kCmdPhoto:
+            if (mOwner) {
+                (new CCameraWindow(mOwner))->Show();
+                mOwner->ShowInfoBar(false);
+            }
+            break;
+        case kCmdQuests:
+            (new CQuestWindow())->Show();
+            DeselectOnMain();
+            break;
+        case kCmdShortfallShop:
+            (new CShopWindow(3))->Show();
+            DeselectOnMain();
             break;
         case kCmdFloorDown:
         case kCmdFloorUp: {
@@ -618,8 +657,7 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
             RefreshLabelModeButton();
             break;
         default:
-            // Info, item use, the reception upgrade, options, inventory, photo, quests and
-            // the shop's diamond tab open their windows here once those are part of the game.
+            // The reception's own upgrade command (8) has no button on this bar.
             break;
     }
 }

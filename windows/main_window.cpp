@@ -10,9 +10,12 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
+#include "windows/chain_quest_window.h"
+#include "windows/item_shop_window.h"
 #include "windows/loading_overlay.h"
 #include "windows/mascot_window.h"
 #include "windows/pending_calls.h"
+#include "windows/shop_window.h"
 #include "windows/tour_info_window.h"
 #include "windows/tour_request_window.h"
 #include "windows/tour_result_window.h"
@@ -298,10 +301,14 @@ void CMainWindow::TapAt(float x, float y) {
             OpenTourWindow();
             return;
         }
-        // The item shop and the game studio open their windows here once those windows
-        // are part of the game.
-        if (IsTouchOnItemShop(x, y) || IsTouchOnGameStudio(x, y)) {
+        if (IsTouchOnItemShop(x, y)) {
             Deselect();
+            if (IsTutorialDone() || GetTutorialStep() == 1) (new CBuyItemWindow())->Show();
+            return;
+        }
+        if (IsTouchOnGameStudio(x, y)) {
+            Deselect();
+            (new CChainQuestWindow(GetChainQuestStage()))->Show();
             return;
         }
     }
@@ -549,7 +556,7 @@ void CMainWindow::HandleEvent(SEventMessage* message) {
             RecheckTarget();
             break;
         case kMsgOpenShop:
-            // The shop opens here once it is part of the game.
+            (new CShopWindow(3))->Show();
             break;
         case kMsgGuideStep0:
             SetGuide(6, 0, 0);

@@ -12,6 +12,7 @@
 #include "ui/ui_backend.h"
 #include "windows/message_box.h"
 #include "windows/pending_calls.h"
+#include "windows/shop_window.h"
 #include "windows/text_format.h"
 #include "world/base_building.h"
 #include "world/map_object_factory.h"
@@ -419,7 +420,7 @@ void CEditMapWindow::HandleEvent(SEventMessage* message) {
             break;
         }
         case kCmdShortfallShop:
-            // The shop's diamond tab opens here once the shop is part of the game.
+            (new CShopWindow(3))->Show();
             break;
         default:
             break;

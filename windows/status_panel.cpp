@@ -14,6 +14,7 @@
 #include "windows/avatar_name_window.h"
 #include "windows/message_box.h"
 #include "windows/pending_calls.h"
+#include "windows/shop_window.h"
 #include "windows/text_format.h"
 #include "world/map_object.h"
 #include "world/world_manager.h"
@@ -202,9 +203,11 @@ void CStatusWidget::HandleEvent(SEventMessage* message) {
             (new CAvatarNameWindow(this))->Show();
             break;
         case kCmdShopCoins:
+            (new CShopWindow(2))->Show();
+            break;
         case kCmdShopDiamonds:
         case kCmdShortfallShop:
-            // The shop opens here once it is part of the game.
+            (new CShopWindow(3))->Show();
             break;
         default:
             break;
