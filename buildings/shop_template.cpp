@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "buildings/shop_classes.h"
 #include "buildings/shop_specials.h"
 #include "gamedata/building_defs.h"
 #include "world/building_world.h"
@@ -325,5 +326,14 @@ CBaseBuildingObject* CreateShopBuilding(int32_t type) {
     const SShopRow* row = FindShopRow(type);
     if (!row) return nullptr;
     if (CBaseBuildingObject* special = CreateSpecialShop(*row)) return special;
+    switch (type) {
+#define LUMBREVALE_CREATE_SHOP(name, shopType) \
+    case shopType:                             \
+        return new name(*row);
+        LUMBREVALE_PLAIN_SHOPS(LUMBREVALE_CREATE_SHOP)
+#undef LUMBREVALE_CREATE_SHOP
+        default:
+            break;
+    }
     return new CShopBuilding(*row);
 }
