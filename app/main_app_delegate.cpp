@@ -5,6 +5,7 @@
 #include "app/game_view_controller.h"
 #include "engine/game_core.h"
 #include "engine/launch_url.h"
+#include "gamedata/save_file.h"
 
 namespace {
 std::function<void(const char*)> gObserver;
@@ -51,6 +52,9 @@ void MainAppDelegate::applicationWillTerminate() {
     Notify("applicationWillTerminate:");
     // Only a game that started is torn down, and only once.
     if (GameViewController::IsGameStarted()) {
+        // Closing the window is how a desktop player leaves: keep what the next autosave
+        // would have written.
+        SaveOnQuit();
         ReleaseGame();
         GameViewController::ClearGameStarted();
     }

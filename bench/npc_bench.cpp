@@ -1,4 +1,4 @@
-// Guests per frame (500 guests with full queues, updating and deciding) and check-in
+// Guests per frame (500 live guests with full queues, updating and deciding) and check-in
 // booking on a hotel with 50 free rooms: one distance field per floor against one path
 // search per room.
 #include <benchmark/benchmark.h>
@@ -100,27 +100,74 @@ void BM_BookingSearchPerRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_BookingSearchPerRoom)->Unit(benchmark::kMicrosecond);
 
-// 500 guests on two floors, each with a queue of 30 commands, half of them deciding on an
-// empty queue in front of a shop every frame.
+// A room that belongs to one guest, so that the guest decides from it.
+class CBenchOwnedRoom : public CBaseBuildingObject {
+public:
+    CBenchOwnedRoom() : CBaseBuildingObject(0) {}
+    bool LoadGraphics() override { return LoadGraphicsCommon(); }
+    void UnloadGraphics() override { UnloadGraphicsCommon(); }
+    void Update(float dt) override { UpdateCommon(dt); }
+    bool IsGuestRoom() override { return true; }
+    bool IsOccupied() override { return occupant != 0; }
+    bool IsOccupiedBy(CNPCObject* g) override { return g != nullptr && g->GetId() == occupant; }
+    uint32_t GetOccupantId() override { return occupant; }
+    uint32_t occupant = 0;
+};
+
+// 500 live guests on two full-size floors of rooms and shops, every one updated each
+// frame. Half walk and play animations through queues of 30 commands; the other half
+// start each frame with an empty queue and decide: with argument 0 all of them in front
+// of a shop (pay, then a path back to the room); with argument 1 half of them in their own
+// room instead (visit candidates over both floors, then a path to one).
 void BM_FiveHundredGuestsFrame(benchmark::State& state) {
     SetUpWorld(2);
+    GetWorldState().itemFindCooldown = 1e9f;
+    const bool inRooms = state.range(0) != 0;
     srand(1);
-    for (uint32_t f = 0; f < 2; ++f)
-        for (int32_t x = 1; x < 20; x += 3)
-            for (int32_t y = 1; y < 15; y += 3) Put(new CBenchShop(5 + (x + y) % 4), f, x, y);
-    std::vector<CNPCObject*> guests;
+    std::vector<CBenchOwnedRoom*> rooms;
+    std::vector<CBaseBuildingObject*> shops;
+    for (uint32_t f = 0; f < 2; ++f) {
+        const int32_t w = GetFloorWidth(static_cast<int32_t>(f)), h = GetFloorHeight(static_cast<int32_t>(f));
+        int k = 0;
+        // Buildings on even columns, with a free row every five cells and free odd columns.
+        for (int32_t x = 2; x + 1 < w; x += 2)
+            for (int32_t y = 1; y + 1 < h; ++y, ++k) {
+                if (y % 5 == 0) continue;
+                if (k % 5 == 0) {
+                    auto* shop = new CBenchShop(5 + k % 4);
+                    Put(shop, f, x, y);
+                    shops.push_back(shop);
+                } else if (rooms.size() < 125 * (f + 1)) {
+                    auto* room = new CBenchOwnedRoom();
+                    Put(room, f, x, y);
+                    rooms.push_back(room);
+                }
+            }
+        RefreshFloorReachability(f);
+    }
+    std::vector<CNPCObject*> walkers, deciders;
     for (int i = 0; i < 500; ++i) {
         auto* g = new CNPCObject(static_cast<uint32_t>(i % 12));
         g->LoadGraphics();
-        g->SetGridPosition(2 + i % 17, 2 + (i / 17) % 13);
-        if (!AddObjectToFloor(static_cast<uint32_t>(i % 2), g)) {
+        const bool decides = i < 250 && static_cast<size_t>(i) < rooms.size();
+        const uint32_t floor = decides ? rooms[static_cast<size_t>(i)]->GetFloor() : static_cast<uint32_t>(i % 2);
+        g->SetGridPosition(1 + (i % 13) * 2, 1 + (i / 13) % 20);
+        if (!AddObjectToFloor(floor, g)) {
             delete g;
             continue;
         }
-        guests.push_back(g);
+        if (decides) {
+            CBenchOwnedRoom* room = rooms[static_cast<size_t>(i)];
+            room->occupant = g->GetId();
+            g->SetRoom(static_cast<int32_t>(room->GetFloor()), room->GetCellX(), room->GetCellY());
+            deciders.push_back(g);
+        } else {
+            walkers.push_back(g);
+        }
     }
     auto refill = [&] {
-        for (CNPCObject* g : guests) {
+        for (CNPCObject* g : walkers) {
+            g->SetRemoved(false);
             if (g->GetCommandCount() >= 10) continue;
             for (int k = 0; k < 10; ++k) {
                 g->AddWalkTo(g->GetCellX() + (k & 1), g->GetCellY(), false, true, 0, 0);
@@ -128,19 +175,43 @@ void BM_FiveHundredGuestsFrame(benchmark::State& state) {
                 g->AddSetFacing(k & 3);
             }
         }
+        // Every decider starts the frame with an empty queue in its room or at a shop.
+        for (size_t i = 0; i < deciders.size(); ++i) {
+            CNPCObject* g = deciders[i];
+            g->SetRemoved(false);
+            g->ClearCommands();
+            g->SetVisitsLeft(3);
+            g->SetBudget(500);
+            if (inRooms && i % 2 == 0) {
+                g->SetGridPosition(g->GetRoomX(), g->GetRoomY());
+            } else {
+                CBaseBuildingObject* shop = shops[i % shops.size()];
+                if (shop->GetFloor() != g->GetFloor()) shop = shops[(i + 1) % shops.size()];
+                g->SetGridPosition(shop->GetCellX(), shop->GetCellY());
+            }
+        }
     };
     refill();
+    int64_t decided = 0, removed = 0;
     for (auto _ : state) {
-        for (CNPCObject* g : guests) {
+        for (CNPCObject* g : walkers) g->Update(1.0f / 60.0f);
+        for (CNPCObject* g : deciders) {
             g->Update(1.0f / 60.0f);
-            if (g->GetCommandCount() == 0) DecideNextGuestAction(g);
+            decided += g->GetCommandCount() > 0;
         }
         state.PauseTiming();
-        for (CNPCObject* g : guests) g->SetRemoved(false);
+        for (CNPCObject* g : walkers) removed += g->IsRemoved();
+        for (CNPCObject* g : deciders) removed += g->IsRemoved();
         refill();
         state.ResumeTiming();
     }
+    // Decisions that ended in a route, and guests flagged removed, per frame: a run that
+    // measured guests dropping out would show it here.
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["live"] = static_cast<double>(walkers.size() + deciders.size());
+    state.counters["routed"] = static_cast<double>(decided) / frames;
+    state.counters["removed"] = static_cast<double>(removed) / frames;
     TearDownWorld();
 }
-BENCHMARK(BM_FiveHundredGuestsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiveHundredGuestsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gamedata/progress.h"
 #include "gamedata/save_file.h"
 #include "online/account_manager.h"
+#include "online/game_online_links.h"
 #include "render/draw2d.h"
 #include "render/sprite_textures.h"
 #include "sound/sound_manager.h"
@@ -29,6 +30,7 @@
 #include "windows/title_screen.h"
 #include "world/building_world.h"
 #include "world/hotel_building_world.h"
+#include "world/inventory_building_ops.h"
 #include "world/npc_parts.h"
 #include "world/world_manager.h"
 
@@ -141,6 +143,8 @@ int EnterGameScene() {
     BuildBuildingLevelIndex();
     ResetWorld();
     SetBuildingWorld(GetHotelBuildingWorld());
+    InstallGameOnlineLinks();
+    InstallInventoryBuildingOps();
     BuildNPCPartTables();
     LoadWordList(kWordListResource);
     delete gCore.tapMarker;
@@ -162,6 +166,7 @@ void ExitGameScene() {
     CloseAllWindows();
     ClearWorld();
     SetBuildingWorld(nullptr);
+    RemoveGameOnlineLinks();
     ClearBuildingLevelIndex();
     gCore.autosaveTimer = kAutosaveSeconds;
 }

@@ -6,6 +6,7 @@
 constexpr uint32_t kBuildingTypeCount = 433;   // type ids 0..432; also "no type" in results
 constexpr int32_t kBuildingIconBase = 16583;   // icon sprite id = base + icon offset
 constexpr int32_t kBuildingNameTextBase = 21;  // name text id = base + type
+constexpr int32_t kReceptionType = 3;
 
 // Six i32 per row; row i describes type i.
 struct SBuildingDef {

@@ -76,6 +76,8 @@ public:
     const std::vector<SUserEntry>& GetFollowing() const { return mFollowing; }
     const std::vector<SUserEntry>& GetFollowers() const { return mFollowers; }
     const std::vector<SUserEntry>& GetTourVisitors() const { return mTourVisitors; }
+    // Once the player has been paid for them.
+    void ClearTourVisitors() { mTourVisitors.clear(); }
     int32_t GetOwnRank() const { return mOwnRank; }
     uint32_t GetPendingTarget() const { return mPendingTarget; }
 

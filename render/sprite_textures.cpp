@@ -1,5 +1,6 @@
 #include "render/sprite_textures.h"
 
+#include "platform/gpu.h"
 #include "render/png_decode.h"
 #include "render/sprite_resource.h"
 #include "render/sprite_tables.h"
@@ -31,7 +32,9 @@ constexpr int kPinnedAtlases[] = {0, 1, 2, 3};
 constexpr int kPinnedPackedImage = 0;
 
 void LoadSlot(STextureSlot* slot, int resource, uint32_t offset, uint32_t length) {
-    if (slot->texture) return;
+    // Without a GPU device no texture can be made: reading and decoding the atlas again
+    // on every lookup (headless runs draw hundreds of sprites a frame) only wastes time.
+    if (slot->texture || !GetGpuDevice()) return;
     const std::vector<uint8_t> bytes = ReadSpriteResource(resource, offset, length);
     if (bytes.empty()) return;
     slot->texture = CreateTextureFromPng(bytes.data(), bytes.size(), true, true);

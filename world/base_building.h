@@ -68,6 +68,8 @@ public:
     explicit CBaseBuildingObject(int32_t type);
     ~CBaseBuildingObject() override;
 
+    CBaseBuildingObject* AsBaseBuilding() override { return this; }
+
     // Map-object operations.
     bool IsPassable(int32_t x, int32_t y) override;
     bool OccupiesGrid() override;

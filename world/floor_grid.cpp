@@ -93,7 +93,7 @@ bool CFloorGrid::IsAreaOccupied(int32_t x, int32_t y, int32_t w, int32_t h) cons
     return false;
 }
 
-void CFloorGrid::FillDistances(int32_t stopX, int32_t stopY, int32_t x, int32_t y, bool startOverride) {
+void CFloorGrid::FillDistances(int32_t stopX, int32_t stopY, int32_t x, int32_t y, bool startOverride, bool endAtStop) {
     if (x >= mWidth || y >= mHeight) return;
     const int32_t start = x + y * kGridSide;
     const int32_t stop = stopX + stopY * kGridSide;
@@ -101,32 +101,54 @@ void CFloorGrid::FillDistances(int32_t stopX, int32_t stopY, int32_t x, int32_t 
     if (start != stop && !startOverride && mCells[start] == kCellBlocked) return;
     mDist[start] = 0;
     if (start == stop) return;
+    // The stop cell is never expanded; outside the floor it can never be met.
+    const int32_t stopCell = stopInside ? stop : -1;
     int32_t head = 0, tail = 0;
     mQueue[tail++] = static_cast<uint16_t>(start);
+    // Visits neighbour j of a cell at distance nd - 1: true when the stop was reached.
+    auto visit = [&](int32_t j, uint16_t nd) {
+        if (mDist[j] <= nd) return false;
+        if (j == stopCell) {
+            mDist[j] = nd;
+            return true;
+        }
+        if (mCells[j] == kCellBlocked) return false;
+        mDist[j] = nd;
+        mQueue[tail++] = static_cast<uint16_t>(j);
+        return false;
+    };
     while (head < tail) {
         const int32_t i = mQueue[head++];
         const int32_t cx = i % kGridSide, cy = i / kGridSide;
         const uint16_t nd = static_cast<uint16_t>(mDist[i] + 1);
-        const int32_t next[4][2] = {{cx - 1, cy}, {cx, cy - 1}, {cx + 1, cy}, {cx, cy + 1}};
-        for (const auto& n : next) {
-            if (n[0] < 0 || n[1] < 0 || n[0] >= mWidth || n[1] >= mHeight) continue;
-            const int32_t j = n[0] + n[1] * kGridSide;
-            const bool isStop = stopInside && j == stop;
-            if (!isStop && mCells[j] == kCellBlocked) continue;
-            if (mDist[j] <= nd) continue;
-            mDist[j] = nd;
-            if (!isStop) mQueue[tail++] = static_cast<uint16_t>(j);
-        }
+        // Breadth first: the first distance a cell gets is its shortest, and every cell
+        // nearer than the stop has its final distance once the stop is reached.
+        bool reached = false;
+        if (cx > 0) reached |= visit(i - 1, nd);
+        if (cy > 0) reached |= visit(i - kGridSide, nd);
+        if (cx + 1 < mWidth) reached |= visit(i + 1, nd);
+        if (cy + 1 < mHeight) reached |= visit(i + kGridSide, nd);
+        if (reached && endAtStop) return;
     }
 }
 
 bool CFloorGrid::FindPath(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, std::vector<SPathCell>* path,
                           bool startBlockedAllowed) {
+    return Search(fromX, fromY, toX, toY, path, startBlockedAllowed, false);
+}
+
+bool CFloorGrid::FindRoute(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, std::vector<SPathCell>* path,
+                           bool startBlockedAllowed) {
+    return Search(fromX, fromY, toX, toY, path, startBlockedAllowed, true);
+}
+
+bool CFloorGrid::Search(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, std::vector<SPathCell>* path,
+                        bool startBlockedAllowed, bool endAtStart) {
     if (path != nullptr) path->clear();
     if (!InGrid(fromX, fromY) || !InGrid(toX, toY)) return false;
     RefreshSize();
     std::memset(mDist, 0xFF, sizeof(mDist));
-    FillDistances(fromX, fromY, toX, toY, startBlockedAllowed);
+    FillDistances(fromX, fromY, toX, toY, startBlockedAllowed, endAtStart);
     const uint16_t startDist = mDist[fromX + fromY * kGridSide];
     if (startDist == kUnreached) return false;
     if (startDist == 0 || (fromX == toX && fromY == toY)) return true;

@@ -36,6 +36,10 @@ public:
     // startBlockedAllowed lets the target itself be a blocked cell (a building's own cell).
     bool FindPath(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, std::vector<SPathCell>* path,
                   bool startBlockedAllowed);
+    // The same answer and path as FindPath, with the distance field filled only as far as
+    // the start cell: for callers that need the path and not the field.
+    bool FindRoute(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, std::vector<SPathCell>* path,
+                   bool startBlockedAllowed);
     void ComputeReachability(int32_t x, int32_t y);
     bool IsReachable(int32_t x, int32_t y) const;
 
@@ -56,7 +60,9 @@ public:
 
 private:
     void RefreshSize();
-    void FillDistances(int32_t stopX, int32_t stopY, int32_t x, int32_t y, bool startOverride);
+    bool Search(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, std::vector<SPathCell>* path,
+                bool startBlockedAllowed, bool endAtStart);
+    void FillDistances(int32_t stopX, int32_t stopY, int32_t x, int32_t y, bool startOverride, bool endAtStop);
     void FillReachable(int32_t x, int32_t y);
     bool FootprintCells(CMapObject* object, int32_t* cols, int32_t* rows) const;
 

@@ -3,6 +3,7 @@
 #include "world/building_world.h"
 #include "world/floor_grid.h"
 #include "world/map_view.h"
+#include "world/npc_object.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -48,6 +49,53 @@ public:
 
     void AddFloatingText(const std::string& text, uint32_t colour, float x, float y) override {
         ::AddFloatingText(text, colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, colour >> 24, x, y);
+    }
+
+    bool IsGuestAt(uint8_t floor, int32_t x, int32_t y) override { return FindNPCAt(floor, x, y) != nullptr; }
+
+    bool RequeueSavedGuest(uint32_t savedId, uint32_t buildingId, int32_t side, uint32_t* guestId) override {
+        CNPCObject* npc = FindNPCBySavedId(savedId);
+        if (npc == nullptr || !npc->EnterQueue(buildingId, side)) return false;
+        if (guestId) *guestId = npc->GetId();
+        return true;
+    }
+
+    // The building is emptying its own list: the guest must not call back into it.
+    void DismissQueuedGuest(uint32_t guestId) override {
+        if (CNPCObject* npc = GetNPCById(guestId)) {
+            npc->ForgetQueue();
+            npc->SetRemoved(true);
+        }
+    }
+
+    void DismissStandingGuest(uint32_t guestId) override {
+        if (CNPCObject* npc = GetNPCById(guestId)) {
+            npc->ForgetStandingBuilding();
+            npc->SetRemoved(true);
+        }
+    }
+
+    void DrawGuest(uint32_t guestId) override {
+        if (CNPCObject* npc = LiveGuest(guestId)) npc->DrawFigurePass(0, 0);
+    }
+
+    bool IsGuestDrawnInFront(uint32_t guestId) override {
+        CNPCObject* npc = LiveGuest(guestId);
+        return npc != nullptr && npc->IsDrawnInFront();
+    }
+
+    void DrawGuestSecondPass(uint32_t guestId) override {
+        if (CNPCObject* npc = LiveGuest(guestId)) npc->DrawShowThroughPass();
+    }
+
+    void DrawGuestOverlay(uint32_t guestId) override {
+        if (CNPCObject* npc = LiveGuest(guestId)) npc->DrawOverlayPass();
+    }
+
+private:
+    static CNPCObject* LiveGuest(uint32_t id) {
+        CNPCObject* npc = GetNPCById(id);
+        return npc != nullptr && !npc->IsRemoved() ? npc : nullptr;
     }
 };
 

@@ -4,5 +4,5 @@
 class IBuildingWorld;
 
 // The adapter over the world manager, its floors and the map view; installed by the
-// game scene. Guest questions keep the neutral answers until the guests answer them.
+// game scene. Guest questions are answered from the guests on the floors, by id.
 IBuildingWorld* GetHotelBuildingWorld();

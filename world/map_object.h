@@ -22,12 +22,18 @@ struct SMapRect {
 // u8 floor (ignored by version 1), u16 0.
 constexpr uint32_t kMapObjectPositionSize = 12;
 
+class CBaseBuildingObject;
+
 class CMapObject {
 public:
     explicit CMapObject(EMapObjectKind kind);
     virtual ~CMapObject();
     CMapObject(const CMapObject&) = delete;
     CMapObject& operator=(const CMapObject&) = delete;
+
+    // The object as a building of the building base, or nullptr: a virtual call where
+    // guest scans over whole floor lists would otherwise pay for a dynamic_cast each.
+    virtual CBaseBuildingObject* AsBaseBuilding() { return nullptr; }
 
     virtual bool LoadGraphics() = 0;
     // Called by the world before every deletion.

@@ -13,6 +13,8 @@
 // live world is replaced only once the whole section has been read.
 #pragma once
 
+#include "gamedata/building_defs.h"  // kReceptionType
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,7 +27,6 @@ class CMapObject;
 constexpr uint32_t kMapSectionVersion = 1;
 constexpr uint32_t kMapSectionHeaderSize = 64;
 constexpr uint32_t kFloorSectionHeaderSize = 48;
-constexpr int32_t kReceptionType = 3;
 constexpr int32_t kReceptionCellX = -1;
 constexpr int32_t kReceptionCellY = 3;
 

@@ -3,6 +3,7 @@
 #include "world/base_building.h"
 #include "world/map_object_factory.h"
 #include "world/map_section.h"
+#include "world/npc_object.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -28,10 +29,45 @@ uint32_t GetOccupantId(CMapObject* o) {
     return b && b->IsGuestRoom() ? b->GetOccupantId() : 0;
 }
 
-// Until guests can be made from the save, a room only forgets its occupant.
 void SetOccupant(CMapObject* room, CMapObject* guest) {
     CBaseBuildingObject* b = AsBuilding(room);
-    if (b && guest == nullptr) b->SetOccupantId(0);
+    if (b) b->SetOccupantId(guest ? guest->GetId() : 0);
+}
+
+CNPCObject* AsGuest(CMapObject* o) { return dynamic_cast<CNPCObject*>(o); }
+
+CMapObject* CreateGuest() { return new CNPCObject(0); }
+
+uint32_t GetSavedGuestId(CMapObject* o) {
+    CNPCObject* guest = AsGuest(o);
+    return guest ? guest->GetSavedId() : 0;
+}
+
+// A leader's record names its companion; the follower's leader is found from it. Runs
+// once per guest after a load, over a few hundred guests at most.
+uint32_t GetLeaderSavedId(CMapObject* o) {
+    CNPCObject* follower = AsGuest(o);
+    if (!follower || follower->GetSavedId() == 0) return 0;
+    for (const auto& floor : GetFloors()) {
+        for (CMapObject* other : floor->objects) {
+            CNPCObject* leader = other == o || other->IsRemoved() ? nullptr : AsGuest(other);
+            if (leader && leader->GetSavedCompanionId() == follower->GetSavedId()) return leader->GetSavedId();
+        }
+    }
+    return 0;
+}
+
+void LinkFollower(CMapObject* follower, CMapObject* leader) {
+    CNPCObject* f = AsGuest(follower);
+    CNPCObject* l = AsGuest(leader);
+    if (f && l) l->LinkFollower(f);
+}
+
+void SyncGuest(CMapObject* o) {
+    if (CNPCObject* guest = AsGuest(o)) {
+        guest->SyncPosition();
+        guest->RefreshStandingBuilding();
+    }
 }
 
 void AfterLoad(bool visit) {
@@ -53,6 +89,11 @@ SMapSectionOps GameMapSectionOps() {
     ops.startIncomeClock = StartIncomeClock;
     ops.getOccupantId = GetOccupantId;
     ops.setOccupant = SetOccupant;
+    ops.createGuest = CreateGuest;
+    ops.getSavedGuestId = GetSavedGuestId;
+    ops.getCompanionId = GetLeaderSavedId;
+    ops.linkFollower = LinkFollower;
+    ops.syncGuest = SyncGuest;
     ops.afterLoad = AfterLoad;
     return ops;
 }

@@ -38,7 +38,7 @@ bool WalkPath(CNPCObject* npc, SCursor* at, int32_t toX, int32_t toY, bool inclu
     SFloor* floor = GetFloor(at->floor);
     if (floor == nullptr) return false;
     std::vector<SPathCell> path;
-    if (!floor->grid.FindPath(at->x, at->y, toX, toY, &path, true)) return false;
+    if (!floor->grid.FindRoute(at->x, at->y, toX, toY, &path, true)) return false;
     const size_t n = includeTarget ? path.size() : (path.empty() ? 0 : path.size() - 1);
     for (size_t i = 0; i < n; ++i) npc->AddWalkTo(path[i].x, path[i].y, false, true, 0, 0);
     if (n > 0) {

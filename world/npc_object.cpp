@@ -33,7 +33,7 @@ bool IsNPCSayText(int32_t textId) {
     return std::find(std::begin(kNPCSayTextIds), std::end(kNPCSayTextIds), textId) != std::end(kNPCSayTextIds);
 }
 
-CNPCObject::CNPCObject(uint32_t type) : CMapObject(kMapObjectNPC), mType(type), mSavedId(GetId()) {}
+CNPCObject::CNPCObject(uint32_t type) : CMapObject(kMapObjectNPC), mType(type), mSavedId(GetId()) { mBubble.Setup(); }
 
 CNPCObject::~CNPCObject() = default;
 
@@ -231,6 +231,7 @@ void CNPCObject::Say(const std::string& text, float seconds) {
     if (IsOffScreen()) return;
     mSpeech = text;
     mSpeechTimer = seconds;
+    mBubble.SetText(this, text);
 }
 
 void CNPCObject::SayText(int32_t textId, float seconds) { Say(GetText(static_cast<uint32_t>(textId)), seconds); }
@@ -428,7 +429,9 @@ bool CNPCObject::Save(uint8_t* out, uint32_t size) {
     if (!SavePosition(out, GetPositionRecordSize())) return false;
     CByteWriter w(out + GetPositionRecordSize(), size - GetPositionRecordSize());
     w.U32(kNPCRecordVersion);
-    w.U32(mSavedId);
+    // Rooms and queues save the guest's id as it is now, so the record does too; the
+    // loader keeps it as the saved id to relink them.
+    w.U32(GetId());
     w.U32(mType);
     w.I32(mPoseSet);
     w.I32(mOutfit);
@@ -449,7 +452,7 @@ bool CNPCObject::Save(uint8_t* out, uint32_t size) {
     w.U32(mQueueBuilding != 0 ? static_cast<uint32_t>(mQueueSide) : 0xFFFFFFFFu);
     w.I32(mCarriedItem);
     w.I32(mItemPlaceType);
-    w.U32(GetCompanion() ? GetCompanion()->mSavedId : 0);
+    w.U32(GetCompanion() ? GetCompanion()->GetId() : 0);
     w.F32(mAnimSpeed);
     w.U8(mManualStanding);
     w.U8(mDrawInFront);

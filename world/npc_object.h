@@ -3,10 +3,13 @@
 // referred to by ids and cells and looked up on use.
 #pragma once
 
+#include "gamedata/building_defs.h"  // kReceptionType
+
 #include <cstdint>
 #include <deque>
 #include <string>
 
+#include "world/building_bubbles.h"
 #include "world/map_object.h"
 #include "world/npc_command.h"
 #include "world/world_geometry.h"
@@ -26,9 +29,16 @@ constexpr float kQueueSpeedX = 110.0f;  // px/s while moving up in a queue
 constexpr float kQueueSpeedY = 55.0f;
 constexpr float kQueuePatience = 10.0f;     // s
 constexpr uint32_t kNPCSaveFixedSize = 84;  // after the position record, before the commands
-constexpr int32_t kReceptionType = 3;
 
 struct SNPCAnimation;
+
+// One sprite of a figure as drawn: top left, size (negative width: mirrored), alpha.
+struct SNPCSpriteDraw {
+    int32_t sprite;
+    float x, y, w, h;
+    float alpha;
+};
+constexpr uint32_t kNPCFigureSprites = 4;
 
 class CNPCObject : public CMapObject {
 public:
@@ -52,6 +62,18 @@ public:
     bool Load(const uint8_t* record, uint32_t size) override;
     bool Save(uint8_t* out, uint32_t size) override;
     SMapRect GetScreenBounds() override;
+
+    // A guest standing on a building is drawn by that building, between its back and front
+    // parts; the map's own passes leave it out. These draw it whatever it stands on.
+    bool IsDrawnByBuilding() const { return mStandingBuilding != 0; }
+    void DrawFigurePass(float dx, float dy);
+    void DrawShowThroughPass();
+    void DrawOverlayPass();
+    // The whole figure at a point, without depth passes (notice bar, quest window).
+    void DrawPortrait(float x, float y);
+    // The sprites of the figure at an anchor, in drawing order; the count written.
+    uint32_t LayoutFigure(float x, float y, float alpha, bool headAndBodyOnly, SNPCSpriteDraw* out,
+                          uint32_t capacity) const;
 
     // Command builders: each appends one command at the tail.
     void AddWalkTo(int32_t x, int32_t y, bool leave, bool walkAnimation, float dx, float dy);
@@ -103,6 +125,13 @@ public:
     void SetEmoteTime(float seconds);
     bool EnterQueue(uint32_t buildingId, int32_t side);
     void LeaveQueue();
+    // Drops the links without touching the building: for a building that is emptying its
+    // own queue or standing list and must not be called back.
+    void ForgetQueue() {
+        mQueueBuilding = 0;
+        mQueueSide = -1;
+    }
+    void ForgetStandingBuilding() { mStandingBuilding = 0; }
     void Spend(uint32_t amount);
     void LinkFollower(CNPCObject* follower);
     void SyncPosition();
@@ -159,6 +188,8 @@ public:
     float GetEmoteTime() const { return mEmoteTimer; }
     float GetFade() const { return mFade; }
     float GetSatisfactionShown() const { return mBarFill; }
+    bool IsSatisfactionShown() const { return mBarShow > 0; }
+    const CSpeechBubble& GetSpeechBubble() const { return mBubble; }
 
     // Pair offsets of a guest walking with its companion.
     SWorldPoint GetLeaderPairOffset() const;
@@ -179,6 +210,7 @@ private:
     void FaceToward(float x, float y);
     void FollowLeader(CNPCObject* leader);
     void DrawFigure(float x, float y, float alpha, bool headAndBodyOnly);
+    SWorldPoint GetFigureAnchor() const;
     void AttachTo(CBaseBuildingObject* building);
     void DetachFromBuilding();
     void Push(const SNPCCommand& c) { mCommands.push_back(c); }
@@ -218,6 +250,7 @@ private:
     float mFadeOut = 0;  // 0.8 at the start of a floor change
     float mBarFrom = 0, mBarTo = 0, mBarTime = 0, mBarFill = 0;
     float mBarShow = 0;
+    CSpeechBubble mBubble;
 };
 
 // A map object by id as a guest, or nullptr.

@@ -14,7 +14,7 @@
 namespace {
 CBaseBuildingObject* AsBuilding(CMapObject* o) {
     if (o == nullptr || o->IsRemoved() || o->GetKind() != kMapObjectBuilding) return nullptr;
-    return dynamic_cast<CBaseBuildingObject*>(o);
+    return o->AsBaseBuilding();
 }
 
 bool IsBookable(CBaseBuildingObject* b) {
@@ -146,12 +146,34 @@ bool CanGuestVisit(CBaseBuildingObject* b, CNPCObject* npc, bool hasBudget) {
     return hasBudget || b->IsFreeToVisit();
 }
 
-EVisitScan CollectVisitCandidates(const std::list<CMapObject*>& list, CNPCObject* npc, CBaseBuildingObject** out,
-                                  uint32_t capacity, uint32_t* count) {
+namespace {
+// The buildings of each floor in list order, without the guests and scenery that make up
+// most of a busy floor; rebuilt when any floor's list changes.
+struct SFloorBuildings {
+    uint64_t revision = 0;
+    std::vector<std::vector<CBaseBuildingObject*>> floors;
+};
+SFloorBuildings gFloorBuildings;
+
+const std::vector<CBaseBuildingObject*>& BuildingsOfFloor(uint32_t floor) {
+    if (gFloorBuildings.revision != GetFloorObjectsRevision()) {
+        gFloorBuildings.revision = GetFloorObjectsRevision();
+        const auto& floors = GetFloors();
+        gFloorBuildings.floors.assign(floors.size(), {});
+        for (size_t f = 0; f < floors.size(); ++f)
+            for (CMapObject* o : floors[f]->objects)
+                if (CBaseBuildingObject* b = AsBuilding(o)) gFloorBuildings.floors[f].push_back(b);
+    }
+    static const std::vector<CBaseBuildingObject*> kNone;
+    return floor < gFloorBuildings.floors.size() ? gFloorBuildings.floors[floor] : kNone;
+}
+}  // namespace
+
+EVisitScan CollectVisitCandidates(uint32_t floor, CNPCObject* npc, CBaseBuildingObject** out, uint32_t capacity,
+                                  uint32_t* count) {
     const bool hasBudget = npc->GetBudget() != 0;
-    for (CMapObject* o : list) {
-        CBaseBuildingObject* b = AsBuilding(o);
-        if (b == nullptr || !CanGuestVisit(b, npc, hasBudget)) continue;
+    for (CBaseBuildingObject* b : BuildingsOfFloor(floor)) {
+        if (b->IsRemoved() || !CanGuestVisit(b, npc, hasBudget)) continue;
         bool sameType = false;
         for (uint32_t i = 0; i < *count; ++i) {
             if (out[i]->GetType() != b->GetType()) continue;
@@ -173,13 +195,13 @@ uint32_t FindVisitCandidates(CNPCObject* npc, CBaseBuildingObject** out, uint32_
     const int32_t floors = static_cast<int32_t>(GetFloorCount());
     const int32_t own = npc->GetFloor();
     if (own >= floors) return 0;
-    if (CollectVisitCandidates(GetFloorObjects(own), npc, out, capacity, &count) != kVisitScanGoOn) return count;
+    if (CollectVisitCandidates(static_cast<uint32_t>(own), npc, out, capacity, &count) != kVisitScanGoOn) return count;
     for (int32_t d = 1; own + d < floors || own - d >= 0; ++d) {
         if (own + d < floors &&
-            CollectVisitCandidates(GetFloorObjects(own + d), npc, out, capacity, &count) != kVisitScanGoOn)
+            CollectVisitCandidates(static_cast<uint32_t>(own + d), npc, out, capacity, &count) != kVisitScanGoOn)
             break;
         if (own - d >= 0 &&
-            CollectVisitCandidates(GetFloorObjects(own - d), npc, out, capacity, &count) != kVisitScanGoOn)
+            CollectVisitCandidates(static_cast<uint32_t>(own - d), npc, out, capacity, &count) != kVisitScanGoOn)
             break;
     }
     return count;
@@ -198,7 +220,7 @@ CBaseBuildingObject* FindAlternativeBuilding(int32_t type, int32_t x, int32_t y,
         if (b->CountQueuedVisitors() != 0 || !b->IsOpen() || !b->IsConstructed() || !b->IsUpgradeDone() ||
             b->IsClosedLong())
             continue;
-        if (floor->grid.FindPath(x, y, b->GetCellX(), b->GetCellY(), &path, true)) return b;
+        if (floor->grid.FindRoute(x, y, b->GetCellX(), b->GetCellY(), &path, true)) return b;
     }
     return nullptr;
 }

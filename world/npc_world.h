@@ -24,8 +24,8 @@ bool CanGuestVisit(CBaseBuildingObject* building, CNPCObject* npc, bool hasBudge
 
 enum EVisitScan { kVisitScanGoOn = 0, kVisitScanFull = 1, kVisitScanStop = 2 };
 constexpr uint32_t kMaxVisitCandidates = 200;
-EVisitScan CollectVisitCandidates(const std::list<CMapObject*>& list, CNPCObject* npc, CBaseBuildingObject** out,
-                                  uint32_t capacity, uint32_t* count);
+EVisitScan CollectVisitCandidates(uint32_t floor, CNPCObject* npc, CBaseBuildingObject** out, uint32_t capacity,
+                                  uint32_t* count);
 // Own floor first, then alternately one floor up and one down, moving outwards.
 uint32_t FindVisitCandidates(CNPCObject* npc, CBaseBuildingObject** out, uint32_t capacity);
 CBaseBuildingObject* FindAlternativeBuilding(int32_t type, int32_t x, int32_t y, int32_t range,

@@ -54,6 +54,10 @@ uint32_t IndexKey(uint32_t floor, int32_t x, int32_t y) {
     return floor << 16 | (static_cast<uint32_t>(y) & 0xFFu) << 8 | (static_cast<uint32_t>(x) & 0xFFu);
 }
 
+// Counts every change to a floor's object list or to the set of floors, so that lists
+// derived from them know when to rebuild.
+uint64_t gFloorObjectsRevision = 1;
+
 bool IsBuilding(const CMapObject* o) { return o->GetKind() == kMapObjectBuilding; }
 bool IsGuest(const CMapObject* o) { return o->GetKind() == kMapObjectNPC; }
 
@@ -81,6 +85,7 @@ void DeleteFlaggedObject(CMapObject* object) {
         auto pos = std::find(floor->objects.begin(), floor->objects.end(), object);
         if (pos != floor->objects.end()) floor->objects.erase(pos);
     }
+    ++gFloorObjectsRevision;
     object->UnloadGraphics();
     delete object;
 }
@@ -212,6 +217,7 @@ bool AddFloor() {
     floor->grid.Clear();
     floor->grid.SetFloorIndex(static_cast<int32_t>(gWorld.floors.size()));
     gWorld.floors.push_back(std::move(floor));
+    ++gFloorObjectsRevision;
     const uint32_t index = static_cast<uint32_t>(gWorld.floors.size() - 1);
     if (index > 0) RebuildFloor(index);
     return true;
@@ -258,6 +264,7 @@ bool AddObjectToFloor(uint32_t floorIndex, CMapObject* object) {
     }
     object->SetFloor(static_cast<uint8_t>(floorIndex));
     floor->objects.push_back(object);
+    ++gFloorObjectsRevision;
     return true;
 }
 
@@ -273,6 +280,7 @@ bool RemoveObjectFromFloor(uint32_t floorIndex, CMapObject* object) {
     auto it = std::find(floor->objects.begin(), floor->objects.end(), object);
     if (it == floor->objects.end()) return false;
     floor->objects.erase(it);
+    ++gFloorObjectsRevision;
     return true;
 }
 
@@ -287,7 +295,10 @@ void RekeyBuilding(CMapObject* object, int32_t oldX, int32_t oldY) {
     gWorld.buildingIndex.emplace(IndexKey(object->GetFloor(), object->GetCellX(), object->GetCellY()), object);
 }
 
+uint64_t GetFloorObjectsRevision() { return gFloorObjectsRevision; }
+
 int ResetWorld() {
+    ++gFloorObjectsRevision;
     SelectFloor(0, true);
     SetPlacementMarker(false, 0, 0);
     gWorld.autoCollect = false;
@@ -297,6 +308,7 @@ int ResetWorld() {
 }
 
 void ClearWorld() {
+    ++gFloorObjectsRevision;
     gWorld.guests.clear();
     gWorld.buildingIndex.clear();
     for (auto& floor : gWorld.floors) {

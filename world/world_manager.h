@@ -74,6 +74,8 @@ bool RemoveObjectFromFloor(uint32_t floor, CMapObject* object);
 void UnindexBuilding(uint32_t floor, CMapObject* object);
 void RekeyBuilding(CMapObject* object, int32_t oldX, int32_t oldY);
 int ResetWorld();
+// Changes whenever an object joins or leaves a floor, or the floors change.
+uint64_t GetFloorObjectsRevision();
 void ClearWorld();
 void SetWorldPaused(bool paused);
 bool IsWorldPaused();

@@ -22,7 +22,8 @@ void Block(CFloorGrid& g, std::initializer_list<SPathCell> cells) {
 }  // namespace
 
 // The breadth-first field and walk must give exactly what the recursive fill gives: the
-// same distance in every cell, the same result and the same cells in the same order.
+// same distance in every cell, the same result and the same cells in the same order; the
+// route search that stops early must give the same result and cells.
 TEST(FloorGridPath, MatchesRecursiveFillOnRandomGrids) {
     std::mt19937 rng(20261231);
     auto grid = MakeGrid(1, 1);
@@ -59,6 +60,14 @@ TEST(FloorGridPath, MatchesRecursiveFillOnRandomGrids) {
             ASSERT_EQ(path[i].y, refPath[i].y);
         }
         if (got && !path.empty()) ++withPath;
+        // The search that stops at the start gives the same answer and the same cells.
+        std::vector<SPathCell> route;
+        ASSERT_EQ(grid->FindRoute(fx, fy, tx, ty, &route, override), got) << "round " << round;
+        ASSERT_EQ(route.size(), path.size()) << "round " << round;
+        for (size_t i = 0; i < path.size(); ++i) {
+            ASSERT_EQ(route[i].x, path[i].x) << "round " << round;
+            ASSERT_EQ(route[i].y, path[i].y) << "round " << round;
+        }
     }
     EXPECT_GT(withPath, 300);  // the sample exercises real walks, not only refusals
 }

@@ -127,6 +127,94 @@ TEST_F(NPCCommandTest, QueuedGuestLosesPatienceAndWalksBackToItsRoom) {
     EXPECT_EQ(second->GetHeadCommand()->kind, kCmdQueueAtBuilding);
 }
 
+// A guest at the check-in desk, run through its check-in in 10 ms steps.
+class NPCCheckInTest : public NPCTest {
+protected:
+    void Begin() {
+        reception = AddReception();
+        room = Place(new CTestRoom(), 0, 1, 1);
+        RefreshFloorReachability(0);
+        guest = AddGuest(0, 0, -1, 2);
+        guest->AddCheckIn(reception->GetCellX(), reception->GetCellY(), 2);
+        guest->StartNextCommand();
+    }
+    // Seconds until the check-in command is gone, and when the room was booked.
+    float RunCheckIn(float* bookedAt) {
+        float t = 0;
+        *bookedAt = -1;
+        while (t < 5 && guest->GetHeadCommand() && guest->GetHeadCommand()->kind == kCmdCheckIn) {
+            guest->Update(0.01f);
+            t += 0.01f;
+            if (*bookedAt < 0 && guest->HasRoom()) *bookedAt = t;
+        }
+        return t;
+    }
+    CTestReception* reception = nullptr;
+    CTestRoom* room = nullptr;
+    CNPCObject* guest = nullptr;
+};
+
+TEST_F(NPCCheckInTest, FastServiceShortensEveryStepOfTheCheckIn) {
+    struct SCase {
+        uint8_t fast;
+        float booked, done;  // 0.5 + 0.5 + 1.0 s, or 0.1 + 0.1 + 0.2 s with fast service
+    };
+    for (const SCase c : {SCase{0, 0.5f, 2.0f}, SCase{1, 0.1f, 0.4f}}) {
+        ClearWorld();
+        ResetWorld();
+        GetWorldState().fastService = c.fast;
+        Begin();
+        float booked = 0;
+        const float done = RunCheckIn(&booked);
+        EXPECT_NEAR(booked, c.booked, 0.015f) << int(c.fast);
+        EXPECT_NEAR(done, c.done, 0.035f) << int(c.fast);
+        EXPECT_TRUE(guest->IsCheckedIn());
+        EXPECT_EQ(room->occupant, guest->GetId());
+        EXPECT_EQ(guest->GetCommands().back().kind, kCmdQueueAtBuilding);  // on its way to the room
+        EXPECT_EQ(guest->GetCommands().back().x, room->GetCellX());
+    }
+}
+
+TEST_F(NPCCheckInTest, CheckedInGuestOutOfPatienceLeavesTheQueueForItsRoom) {
+    Begin();
+    float booked = 0;
+    RunCheckIn(&booked);
+    ASSERT_TRUE(guest->IsCheckedIn());
+    auto* shop = Place(new CTestShop(), 0, 4, 1);
+    shop->AdmitVisitor(nullptr, 1.0f);  // busy for the whole test
+    CNPCObject* first = AddGuest(1, 0, 4, 2);
+    first->AddQueueAtBuilding(4, 1, shop->GetType(), 0, false, true);
+    first->StartNextCommand();
+    guest->ClearCommands();
+    guest->SetGridPosition(4, 3);
+    guest->AddQueueAtBuilding(4, 1, shop->GetType(), 0, false, true);
+    guest->StartNextCommand();
+    ASSERT_EQ(shop->CountQueuedVisitors(), 2u);
+
+    Step(guest, 9.5f);
+    EXPECT_EQ(guest->GetQueueBuildingId(), shop->GetId());  // still waiting behind the first
+    Step(guest, 1.0f);
+    EXPECT_FALSE(guest->IsRemoved());
+    EXPECT_EQ(guest->GetQueueBuildingId(), 0u);
+    EXPECT_EQ(shop->CountQueuedVisitors(), 1u);
+    CNPCObject probe715(0), probe716(0);
+    probe715.SayText(715, 1);
+    probe716.SayText(716, 1);
+    EXPECT_TRUE(guest->GetSpeech() == probe715.GetSpeech() || guest->GetSpeech() == probe716.GetSpeech())
+        << guest->GetSpeech();
+    EXPECT_GT(guest->GetSpeechTime(), 4.0f);
+    ASSERT_GT(guest->GetCommandCount(), 0u);
+    EXPECT_EQ(guest->GetCommands().back().kind, kCmdQueueAtBuilding);
+    EXPECT_EQ(guest->GetCommands().back().x, room->GetCellX());
+    EXPECT_EQ(guest->GetCommands().back().y, room->GetCellY());
+    // It gets there, uses the room and decides from it: one visit fewer.
+    const uint8_t visits = guest->GetVisitsLeft();
+    Step(guest, 8.0f);
+    EXPECT_FALSE(guest->IsRemoved());
+    EXPECT_EQ(room->used, 1);
+    EXPECT_EQ(guest->GetVisitsLeft(), visits - 1);
+}
+
 TEST_F(NPCCommandTest, CompanionFollowsItsLeadersFloorAndPosition) {
     AddFloor();
     CNPCObject* leader = AddGuest(12, 0, 1, 1);

@@ -1,5 +1,6 @@
 #include "art.h"
 
+#include "guest_art.h"
 #include "paint.h"
 #include "scenery_art.h"
 
@@ -813,6 +814,8 @@ void DrawSprite(cairo_t* cr, const SpriteSpec& s) {
         Background(cr, s);
     else if (st == "guest")
         Guest(cr, s);
+    else if (st == "gpose" || st == "gbody" || st == "gspecial" || st == "ghead" || st == "gattach")
+        DrawGuestArt(cr, s);
     else if (st == "head") {
         Circle(cr, s.width / 2.0, s.height / 2.0, s.width / 2.0 - 2);
         FillStroke(cr, {0.85, 0.85, 0.87}, kOutline, 2);

@@ -1,0 +1,59 @@
+#include "online/game_online_links.h"
+
+#include <vector>
+
+#include "gamedata/save_file.h"
+#include "online/account_file.h"
+#include "online/game_server.h"
+#include "online/online_host.h"
+#include "world/world_manager.h"
+
+namespace {
+
+class CGameOnlineHost : public IOnlineHost {
+public:
+    uint32_t GetTotalAppeal() override {
+        const int32_t appeal = ::GetTotalAppeal();
+        return appeal > 0 ? static_cast<uint32_t>(appeal) : 0u;
+    }
+    void ResetUploadTime() override { ::ResetUploadTime(); }
+    bool LoadVisitImage(const uint8_t* bytes, uint32_t length) override {
+        // The loader unmasks in place; the server module keeps its own copy.
+        std::vector<uint8_t> copy(bytes, bytes + length);
+        return ::LoadVisitImage(copy.data(), length);
+    }
+};
+
+CGameOnlineHost gHost;
+
+// The save file asks "online, with the cloud identity checked?"; the server module's
+// flag is the other way round (skip the identity check).
+bool IsServerOnline(bool identityChecked) {
+    CGameServer* server = CGameServer::GetInstance();
+    return server && server->IsOnline(!identityChecked);
+}
+
+void UploadToServer(const uint8_t* bytes, uint32_t length) {
+    if (CGameServer* server = CGameServer::GetInstance()) server->UploadSave(bytes, length);
+}
+
+void RequestServerTips() {
+    if (CGameServer* server = CGameServer::GetInstance()) server->RequestTips();
+}
+
+}  // namespace
+
+void InstallGameOnlineLinks() {
+    SetOnlineHost(&gHost);
+    SSaveServerHooks hooks;
+    hooks.isOnline = IsServerOnline;
+    hooks.uploadSave = UploadToServer;
+    hooks.requestTips = RequestServerTips;
+    hooks.getAccountSaveRevision = GetAccountSaveRevision;
+    SetSaveServerHooks(hooks);
+}
+
+void RemoveGameOnlineLinks() {
+    SetSaveServerHooks(SSaveServerHooks{});
+    SetOnlineHost(nullptr);
+}

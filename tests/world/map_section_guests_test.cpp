@@ -1,0 +1,83 @@
+// Guests of the game itself through the map section: records, scripts in progress and
+// companions come back after a save and a load, twice over (the second round trip
+// works from ids the first load gave out).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/event_manager.h"
+#include "gamedata/player_profile.h"
+#include "world/map_section.h"
+#include "world/npc_object.h"
+#include "world/world_manager.h"
+
+namespace {
+
+struct SGuestView {
+    uint32_t type;
+    int32_t x, y;
+    uint32_t commands;
+    bool follower;
+    bool hasCompanion;
+};
+
+std::vector<SGuestView> Guests() {
+    std::vector<SGuestView> out;
+    for (const auto& floor : GetFloors())
+        for (CMapObject* o : floor->objects)
+            if (auto* g = dynamic_cast<CNPCObject*>(o); g && !g->IsRemoved())
+                out.push_back({g->GetType(), g->GetCellX(), g->GetCellY(), g->GetCommandCount(), g->IsFollower(),
+                               g->GetCompanion() != nullptr});
+    return out;
+}
+
+bool RoundTrip() {
+    std::vector<uint8_t> bytes(GetMapSectionSize());
+    if (!SaveMapSection(bytes.data(), bytes.size())) return false;
+    ClearWorld();
+    return LoadMapSection(bytes.data(), bytes.size(), false);
+}
+
+TEST(MapSectionGuests, ScriptsAndCompanionsSurviveTwoRoundTrips) {
+    InitEventManager();
+    ResetProfile();
+    SetMapSectionOps(GameMapSectionOps());
+    ClearWorld();
+    ResetWorld();
+    CreateNewMap();
+
+    auto* walker = new CNPCObject(3);
+    walker->SetGridPosition(1, 2);
+    walker->AddWalkTo(4, 4, false, true, 0, 0);
+    walker->AddWait(2.5f);
+    ASSERT_TRUE(AddObjectToFloor(0, walker));
+    auto* leader = new CNPCObject(12);
+    leader->SetGridPosition(2, 3);
+    leader->AddWait(1.0f);
+    ASSERT_TRUE(AddObjectToFloor(0, leader));
+    auto* follower = new CNPCObject(12);
+    follower->SetGridPosition(2, 3);
+    ASSERT_TRUE(AddObjectToFloor(0, follower));
+    leader->LinkFollower(follower);
+
+    const std::vector<SGuestView> before = Guests();
+    ASSERT_EQ(3u, before.size());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(RoundTrip());
+        const std::vector<SGuestView> after = Guests();
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(before[i].type, after[i].type);
+            EXPECT_EQ(before[i].x, after[i].x);
+            EXPECT_EQ(before[i].y, after[i].y);
+            EXPECT_EQ(before[i].commands, after[i].commands);
+            EXPECT_EQ(before[i].follower, after[i].follower);
+            EXPECT_EQ(before[i].hasCompanion, after[i].hasCompanion);
+        }
+    }
+    ClearWorld();
+    ShutdownEventManager();
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "windows/text_format.h"
+
+#include <vector>
+
+std::string FormatText(const char* format, std::initializer_list<STextArg> args) {
+    std::string out;
+    if (!format) return out;
+    std::vector<const STextArg*> numbers, texts;
+    for (const STextArg& arg : args) (arg.isText ? texts : numbers).push_back(&arg);
+    size_t nextNumber = 0, nextText = 0;
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%') {
+            out += *p;
+            continue;
+        }
+        const char kind = p[1];
+        if (kind == '%') {
+            out += '%';
+            ++p;
+        } else if (kind == 'd' && nextNumber < numbers.size()) {
+            out += std::to_string(numbers[nextNumber++]->number);
+            ++p;
+        } else if (kind == 's' && nextText < texts.size()) {
+            out += texts[nextText++]->text;
+            ++p;
+        } else {
+            out += '%';
+        }
+    }
+    return out;
+}

@@ -1,0 +1,25 @@
+// Fills the placeholders of a localised text. Texts come from the language files, so
+// the placeholders are matched against the arguments by kind: %d takes the next
+// number, %s the next text, in the order each kind was given, so a language that puts
+// the number first needs no other call. %% is a percent sign; anything else (or a
+// placeholder without an argument of its kind left) is copied as it stands, so a
+// mistranslated text can never read past the arguments.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+struct STextArg {
+    STextArg(int64_t number) : isText(false), number(number) {}
+    STextArg(int number) : isText(false), number(number) {}
+    STextArg(uint32_t number) : isText(false), number(number) {}
+    STextArg(const char* text) : isText(true), text(text ? text : "") {}
+    STextArg(const std::string& text) : isText(true), text(text.c_str()) {}
+
+    bool isText;
+    int64_t number = 0;
+    const char* text = "";
+};
+
+std::string FormatText(const char* format, std::initializer_list<STextArg> args);
