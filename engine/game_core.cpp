@@ -12,7 +12,9 @@
 #include "engine/text_field.h"
 #include "engine/touch_dispatch.h"
 #include "gamedata/building_levels.h"
+#include "gamedata/game_player_world.h"
 #include "gamedata/player_profile.h"
+#include "gamedata/player_world.h"
 #include "gamedata/progress.h"
 #include "gamedata/save_file.h"
 #include "online/account_manager.h"
@@ -145,6 +147,7 @@ int EnterGameScene() {
     SetBuildingWorld(GetHotelBuildingWorld());
     InstallGameOnlineLinks();
     InstallInventoryBuildingOps();
+    SetPlayerWorld(GetGamePlayerWorld());
     BuildNPCPartTables();
     LoadWordList(kWordListResource);
     delete gCore.tapMarker;
@@ -167,6 +170,7 @@ void ExitGameScene() {
     ClearWorld();
     SetBuildingWorld(nullptr);
     RemoveGameOnlineLinks();
+    SetPlayerWorld(nullptr);
     ClearBuildingLevelIndex();
     gCore.autosaveTimer = kAutosaveSeconds;
 }

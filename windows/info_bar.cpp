@@ -28,7 +28,6 @@ namespace {
 constexpr int kFaceSprite = 24;
 constexpr float kActionSide = 105.0f, kActionGap = 10.0f, kActionStep = 115.0f;
 constexpr float kRoundSide = 64.0f, kLargeSide = 125.0f;
-constexpr int32_t kReceptionType = 3;
 constexpr float kBadgeSeconds = 0.5f;
 
 struct SActionLook {
@@ -306,10 +305,10 @@ void CInfoWidget::Select(CMapObject* object) {
             mLastLevel = level;
             const uint32_t floorIndex = GetCurrentFloorIndex();
             if (type == kReceptionType && floorIndex > 0) {
-                mName.SetText(FormatText(GetText(kTextUpperReception), {floorIndex + 1}).c_str());
+                mName.SetText(FormatLocalText(GetText(kTextUpperReception), {floorIndex + 1}).c_str());
             } else {
                 mName.SetText(
-                    FormatText(GetText(kTextNameLevel), {GetBuildingName(static_cast<uint32_t>(type)), level + 1})
+                    FormatLocalText(GetText(kTextNameLevel), {GetBuildingName(static_cast<uint32_t>(type)), level + 1})
                         .c_str());
             }
         }
@@ -493,7 +492,7 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
             const SBuildingLevelRow* row = building ? building->GetLevelRow() : nullptr;
             if (!IsTutorialDone() || !row) break;
             const std::string text =
-                FormatText(GetText(kTextSellQuestion), {static_cast<int64_t>(row->price / 5), name});
+                FormatLocalText(GetText(kTextSellQuestion), {static_cast<int64_t>(row->price / 5), name});
             ShowChoiceDialog(this, GetText(kTextSellTitle), text.c_str(), GetText(kTextCancel), -1, GetText(kTextSell),
                              kCmdSellConfirmed);
             break;
@@ -513,7 +512,8 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
             const SFloor* floor = GetCurrentFloor();
             if (reception && floorIndex > 0 && floor && floor->level >= GetHotelLevel()) {
                 ShowConfirmDialog(nullptr, GetText(kTextFloorLimitTitle),
-                                  FormatText(GetText(kTextFloorLimit), {GetHotelLevel() + 2}).c_str(), nullptr, -1);
+                                  FormatLocalText(GetText(kTextFloorLimit), {GetHotelLevel() + 2}).c_str(), nullptr,
+                                  -1);
             }
             // The floor and building upgrade windows open here once they are part of the game.
             Clear();
@@ -522,7 +522,8 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
         case kCmdCancelWork: {
             if (!building) break;
             const bool building_ = !building->IsConstructed();
-            const std::string text = FormatText(GetText(building_ ? kTextStopConstruction : kTextStopUpgrade), {name});
+            const std::string text =
+                FormatLocalText(GetText(building_ ? kTextStopConstruction : kTextStopUpgrade), {name});
             ShowChoiceDialog(this, GetText(building_ ? kTextStopConstructionTitle : kTextStopUpgradeTitle),
                              text.c_str(), GetText(kTextCancel), -1, GetText(kTextStop),
                              building_ ? kCmdCancelConstruction : kCmdCancelUpgrade);
@@ -533,8 +534,8 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
             const bool upgrade = building->IsConstructed();
             const uint32_t cost = upgrade ? building->GetUpgradeSkipCost() : building->GetBuildSkipCost();
             const std::string text =
-                FormatText(GetText(upgrade ? kTextFinishUpgrade : kTextFinishConstruction), {cost, name});
-            const std::string button = FormatText("%d\\d", {cost});
+                FormatLocalText(GetText(upgrade ? kTextFinishUpgrade : kTextFinishConstruction), {cost, name});
+            const std::string button = FormatLocalText("%d\\d", {cost});
             ShowConfirmDialog(this, GetText(kTextFinishTitle), text.c_str(), button.c_str(),
                               upgrade ? kCmdFinishUpgrade : kCmdFinishConstruction);
             break;

@@ -110,7 +110,7 @@ void ShowMessage(const char* text) {
 }
 
 void ShowErrorCode(int32_t code) {
-    std::string text = FormatText(GetText(kTextErrorCode), {code});
+    std::string text = FormatLocalText(GetText(kTextErrorCode), {code});
     if (text.size() > kMaxErrorTextBytes) text.resize(kMaxErrorTextBytes);
     ShowMessage(text.c_str());
 }

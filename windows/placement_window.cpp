@@ -303,8 +303,8 @@ void CEditMapWindow::ConfirmNew() {
         return;
     }
     const uint32_t missing = price - money;
-    const std::string text = FormatText(GetText(kTextShort), {missing});
-    const std::string button = FormatText("%d\\d", {DiamondsForCoins(missing)});
+    const std::string text = FormatLocalText(GetText(kTextShort), {missing});
+    const std::string button = FormatLocalText("%d\\d", {DiamondsForCoins(missing)});
     ShowConfirmDialog(this, GetText(kTextShortTitle), text.c_str(), button.c_str(), kCmdPayShortfall);
 }
 
@@ -317,7 +317,7 @@ void CEditMapWindow::CheckBuilderAndPlace() {
     if (!soonest) return;
     mFinishId = soonest->GetId();
     const uint32_t cost = soonest->IsConstructed() ? soonest->GetUpgradeSkipCost() : soonest->GetBuildSkipCost();
-    const std::string button = FormatText("%d\\d", {cost});
+    const std::string button = FormatLocalText("%d\\d", {cost});
     ShowConfirmDialog(this, GetText(kTextNoBuilderTitle), GetText(kTextNoBuilder), button.c_str(), kCmdFinishOther);
 }
 

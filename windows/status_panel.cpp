@@ -143,7 +143,7 @@ void CStatusWidget::Update(float dt) {
     const int32_t cap = GetMoneyCap(GetHotelLevel());
     if (cap != mShownMoneyCap) {
         mShownMoneyCap = cap;
-        mMoneyCap.SetText(FormatText(GetText(kTextMoneyCap), {cap}).c_str());
+        mMoneyCap.SetText(FormatLocalText(GetText(kTextMoneyCap), {cap}).c_str());
     }
     const int32_t level = GetHotelLevel() + 1;
     if (level != mShownLevel) {
@@ -184,7 +184,7 @@ void CStatusWidget::Update(float dt) {
 void CStatusWidget::HandleEvent(SEventMessage* message) {
     switch (message->GetId()) {
         case kCmdBuilderOffer: {
-            const std::string price = FormatText("%d\\d", {GetBuilderDiamondPrice()});
+            const std::string price = FormatLocalText("%d\\d", {GetBuilderDiamondPrice()});
             ShowConfirmDialog(this, GetText(kTextBuilderTitle), GetText(kTextBuilderOffer), price.c_str(),
                               kCmdBuyBuilder);
             break;
@@ -229,17 +229,17 @@ void CStatusBarWidget::SetGuest(CMapObject* npc) {
     const int type = GetGuestTypeOf(npc);
     mLabels[0].SetPosition(70.0f, 20.0f);
     mLabels[0].SetText(
-        FormatText("%s %s", {type >= 0 ? GetGuestTypeName(type) : "", GetText(kTextGuestLevelUp)}).c_str());
+        FormatLocalText("%s %s", {type >= 0 ? GetGuestTypeName(type) : "", GetText(kTextGuestLevelUp)}).c_str());
     mLabels[2].SetAlignment(kAlignRight);
     mLabels[2].SetPosition(610.0f, 20.0f);
-    mLabels[2].SetText(FormatText("+\\m%d", {type >= 0 ? GetGuestBudgetStep(type) : 0}).c_str());
+    mLabels[2].SetText(FormatLocalText("+\\m%d", {type >= 0 ? GetGuestBudgetStep(type) : 0}).c_str());
 }
 
 void CStatusBarWidget::SetItem(int32_t itemId) {
     Start(kItem);
     mLabels[0].SetAlignment(kAlignCenter);
     mLabels[0].SetPosition(320.0f, 20.0f);
-    mLabels[0].SetText(FormatText(GetText(kTextItemFound), {GetItemName(itemId)}).c_str());
+    mLabels[0].SetText(FormatLocalText(GetText(kTextItemFound), {GetItemName(itemId)}).c_str());
     const int icon = GetItemIconId(itemId);
     mIcon.SetImage(icon);
     const SSpriteFrame* frame = GetUiBackend().GetSpriteFrame(icon);
@@ -253,7 +253,7 @@ void CStatusBarWidget::SetTip(const char* name, int32_t avatar) {
     Start(kTip);
     mLabels[0].SetAlignment(kAlignCenter);
     mLabels[0].SetPosition(320.0f, 20.0f);
-    mLabels[0].SetText(FormatText(GetText(kTextTip), {name ? name : ""}).c_str());
+    mLabels[0].SetText(FormatLocalText(GetText(kTextTip), {name ? name : ""}).c_str());
     const int32_t sprite = GetAvatarSprite(avatar);
     mAvatar.SetImage(sprite);
     const SSpriteFrame* frame = GetUiBackend().GetSpriteFrame(sprite);

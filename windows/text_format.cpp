@@ -2,11 +2,11 @@
 
 #include <vector>
 
-std::string FormatText(const char* format, std::initializer_list<STextArg> args) {
+std::string FormatLocalText(const char* format, std::initializer_list<SLocalTextArg> args) {
     std::string out;
     if (!format) return out;
-    std::vector<const STextArg*> numbers, texts;
-    for (const STextArg& arg : args) (arg.isText ? texts : numbers).push_back(&arg);
+    std::vector<const SLocalTextArg*> numbers, texts;
+    for (const SLocalTextArg& arg : args) (arg.isText ? texts : numbers).push_back(&arg);
     size_t nextNumber = 0, nextText = 0;
     for (const char* p = format; *p; ++p) {
         if (*p != '%') {

@@ -10,16 +10,16 @@
 #include <initializer_list>
 #include <string>
 
-struct STextArg {
-    STextArg(int64_t number) : isText(false), number(number) {}
-    STextArg(int number) : isText(false), number(number) {}
-    STextArg(uint32_t number) : isText(false), number(number) {}
-    STextArg(const char* text) : isText(true), text(text ? text : "") {}
-    STextArg(const std::string& text) : isText(true), text(text.c_str()) {}
+struct SLocalTextArg {
+    SLocalTextArg(int64_t number) : isText(false), number(number) {}
+    SLocalTextArg(int number) : isText(false), number(number) {}
+    SLocalTextArg(uint32_t number) : isText(false), number(number) {}
+    SLocalTextArg(const char* text) : isText(true), text(text ? text : "") {}
+    SLocalTextArg(const std::string& text) : isText(true), text(text.c_str()) {}
 
     bool isText;
     int64_t number = 0;
     const char* text = "";
 };
 
-std::string FormatText(const char* format, std::initializer_list<STextArg> args);
+std::string FormatLocalText(const char* format, std::initializer_list<SLocalTextArg> args);

@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(ChainQuestWindowTest, ShortfallAtStageZeroIsPaidSoTheMoneyEndsAtZeroAndTheStageRises) {
-    CMessageSink mainWindow(kHandlerIdMainWindow);
+    CProgressMessageSink mainWindow(kHandlerIdMainWindow);
     SetBalance(700000, 100000);
     const uint32_t before = GetItemCount(8);
     CChainQuestWindow* w = Open();

@@ -95,7 +95,7 @@ TEST_F(InventoryWindowTest, ChosenCardClosesAtOnceAndHandsItsSlotToThePlacement)
 class ItemDiscoveredWindowTest : public ProgressWindowTest {};
 
 TEST_F(ItemDiscoveredWindowTest, AnyCommandClosesAndStillDeliversTheItem) {
-    CMessageSink mainWindow(kHandlerIdMainWindow);
+    CProgressMessageSink mainWindow(kHandlerIdMainWindow);
     const uint32_t before = GetItemCount(5);
     auto* w = new CItemDiscoveredWindow(5, 0, 3);
     w->Show();

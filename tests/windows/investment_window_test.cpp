@@ -72,7 +72,7 @@ TEST_F(InvestmentWindowTest, TooFewDiamondsOffersTheDiamondShop) {
 }
 
 TEST_F(InvestmentWindowTest, RewardViewGrantsGuestTypeAndItemAndHandsTheItemToTheMainWindowOnClose) {
-    CMessageSink mainWindow(kHandlerIdMainWindow);
+    CProgressMessageSink mainWindow(kHandlerIdMainWindow);
     const int item = GetInvestmentRow(3).rewardItem;
     const uint32_t before = GetItemCount(item);
     CInvestmentWindow* w = Open(3, true);

@@ -101,7 +101,7 @@ TEST_F(PlacementTest, ShortfallIsPricedOnTheMissingMoneyOnly) {
     Command(window, 2);
     CConfirmationDialog* box = Dialog();
     ASSERT_NE(nullptr, box);
-    EXPECT_EQ(FormatText(GetText(512), {300}), box->GetMessageLabel().GetText());
+    EXPECT_EQ(FormatLocalText(GetText(512), {300}), box->GetMessageLabel().GetText());
     const uint32_t diamonds = DiamondsForCoins(300);
     Command(window, 4);
     Settle();

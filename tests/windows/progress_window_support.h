@@ -43,9 +43,9 @@ public:
 };
 
 // A message delivered to the fixture's own handler.
-class CMessageSink : public CEventHandler {
+class CProgressMessageSink : public CEventHandler {
 public:
-    explicit CMessageSink(uint32_t id) : CEventHandler(id) {}
+    explicit CProgressMessageSink(uint32_t id) : CEventHandler(id) {}
     void OnEvent(SEventMessage* message) override { received.push_back(*message); }
     std::vector<SEventMessage> received;
 };

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 TEST(TextFormat, PlaceholdersTakeArgumentsOfTheirKindOnly) {
-    EXPECT_EQ("Lv 3, ID:42", FormatText("Lv %d, ID:%d", {3, 42}));
-    EXPECT_EQ("Ann left a tip!", FormatText("%s left a tip!", {"Ann"}));
-    EXPECT_EQ("100% %d", FormatText("100%% %d", {}));   // no argument left
-    EXPECT_EQ("%s 5", FormatText("%s %d", {5}));        // wrong kind is kept as text
-    EXPECT_EQ("%x 5\\d", FormatText("%x %d\\d", {5}));  // unknown conversion, icon markup kept
-    EXPECT_EQ("trail %", FormatText("trail %", {1}));
+    EXPECT_EQ("Lv 3, ID:42", FormatLocalText("Lv %d, ID:%d", {3, 42}));
+    EXPECT_EQ("Ann left a tip!", FormatLocalText("%s left a tip!", {"Ann"}));
+    EXPECT_EQ("100% %d", FormatLocalText("100%% %d", {}));   // no argument left
+    EXPECT_EQ("%s 5", FormatLocalText("%s %d", {5}));        // wrong kind is kept as text
+    EXPECT_EQ("%x 5\\d", FormatLocalText("%x %d\\d", {5}));  // unknown conversion, icon markup kept
+    EXPECT_EQ("trail %", FormatLocalText("trail %", {1}));
     // A language that swaps the two takes them by kind.
-    EXPECT_EQ("Sell Spa for 40?", FormatText("Sell %s for %d?", {40, "Spa"}));
-    EXPECT_EQ("40 coins: Spa", FormatText("%d coins: %s", {40, "Spa"}));
+    EXPECT_EQ("Sell Spa for 40?", FormatLocalText("Sell %s for %d?", {40, "Spa"}));
+    EXPECT_EQ("40 coins: Spa", FormatLocalText("%d coins: %s", {40, "Spa"}));
 }
