@@ -867,9 +867,21 @@ void CAttraction::Animate(float dt) {
     mAnimTimer = step;
 }
 
-CBaseBuildingObject* CreateAttraction(int32_t type) {
+const SAttractionRow* FindAttractionRow(int32_t type) {
     for (const SAttractionRow& row : kRows) {
-        if (row.type == type) return new CAttraction(row);
+        if (row.type == type) return &row;
     }
     return nullptr;
+}
+
+CBaseBuildingObject* CreateAttraction(int32_t type) {
+    switch (type) {
+#define LUMBREVALE_CREATE_ATTRACTION(name, attractionType) \
+    case attractionType:                                   \
+        return new name();
+        LUMBREVALE_ATTRACTIONS(LUMBREVALE_CREATE_ATTRACTION)
+#undef LUMBREVALE_CREATE_ATTRACTION
+        default:
+            return nullptr;
+    }
 }

@@ -90,5 +90,53 @@ private:
     float mFlightTotal = 0;
 };
 
+// The row of an attraction type, or nullptr.
+const SAttractionRow* FindAttractionRow(int32_t type);
+
+// X(class, building type)
+#define LUMBREVALE_ATTRACTIONS(X) \
+    X(CBallPit, 369)              \
+    X(CBasketBallCourt, 83)       \
+    X(CArtGallery01, 100)         \
+    X(CArtGallery02, 106)         \
+    X(CHalloweenHouse, 352)       \
+    X(CAquarium01, 107)           \
+    X(CSwimmingPool01, 191)       \
+    X(CDisco01, 203)              \
+    X(CGameStall01, 40)           \
+    X(CDentist, 379)              \
+    X(CPopStarMuseum, 403)        \
+    X(CRoseMuseum, 263)           \
+    X(CDollMuseum, 142)           \
+    X(CPandaView, 136)            \
+    X(CZoo01, 85)                 \
+    X(CZoo02, 99)                 \
+    X(CZoo03, 101)                \
+    X(CComputerRoom01, 8)         \
+    X(CSlotMachineRoom, 39)       \
+    X(CMassageChair01, 6)         \
+    X(CGachaponShop, 192)         \
+    X(CGym01, 13)                 \
+    X(CLibrary01, 11)             \
+    X(CJuiceBar01, 46)            \
+    X(CManicureShop, 264)         \
+    X(CDanceTheatre, 262)         \
+    X(CBBQRoom01, 38)             \
+    X(CRestaurant01, 9)           \
+    X(CStoneRestArea, 155)        \
+    X(CVendingMachine01, 5)       \
+    X(CYogaRoom01, 12)            \
+    X(CKaroakeRoom01, 17)         \
+    X(CSpa01, 10)                 \
+    X(CDartShop, 311)
+
+#define LUMBREVALE_DECLARE_ATTRACTION(name, type)         \
+    class name final : public CAttraction {               \
+    public:                                               \
+        name() : CAttraction(*FindAttractionRow(type)) {} \
+    };
+LUMBREVALE_ATTRACTIONS(LUMBREVALE_DECLARE_ATTRACTION)
+#undef LUMBREVALE_DECLARE_ATTRACTION
+
 // The attraction class for a type, or nullptr when the type is none.
 CBaseBuildingObject* CreateAttraction(int32_t type);

@@ -272,10 +272,26 @@ CVisitScript CDeluxeRoom::MakeLeaveScript(const SVisitor& v) {
     return s;
 }
 
-CBaseBuildingObject* CreateGuestRoom(int32_t type) {
-    if (type == 0) return new CBasicRoom();
+const SDeluxeRoomRow& GetDeluxeRoomRow(int32_t type) {
     for (const SDeluxeRoomRow& row : kDeluxeRows) {
-        if (row.type == type) return new CDeluxeRoom(row);
+        if (row.type == type) return row;
     }
-    return nullptr;
+    return kDeluxeRows[0];
+}
+
+CBaseBuildingObject* CreateGuestRoom(int32_t type) {
+    switch (type) {
+        case 0:
+            return new CBasicRoom();
+        case 91:
+            return new CDeluxeRoom01();
+        case 92:
+            return new CDeluxeRoom02();
+        case 93:
+            return new CDeluxeRoom03();
+        case 94:
+            return new CDeluxeRoom04();
+        default:
+            return nullptr;
+    }
 }

@@ -114,5 +114,25 @@ private:
     SSpritePart mFarWall, mBack, mMiddle, mFrontPiece, mBed, mFrontSign;
 };
 
+// The row of a deluxe type (91 to 94); type 91's row for any other.
+const SDeluxeRoomRow& GetDeluxeRoomRow(int32_t type);
+
+class CDeluxeRoom01 final : public CDeluxeRoom {
+public:
+    CDeluxeRoom01() : CDeluxeRoom(GetDeluxeRoomRow(91)) {}
+};
+class CDeluxeRoom02 final : public CDeluxeRoom {
+public:
+    CDeluxeRoom02() : CDeluxeRoom(GetDeluxeRoomRow(92)) {}
+};
+class CDeluxeRoom03 final : public CDeluxeRoom {
+public:
+    CDeluxeRoom03() : CDeluxeRoom(GetDeluxeRoomRow(93)) {}
+};
+class CDeluxeRoom04 final : public CDeluxeRoom {
+public:
+    CDeluxeRoom04() : CDeluxeRoom(GetDeluxeRoomRow(94)) {}
+};
+
 // The room class for types 0 and 91 to 94, else nullptr.
 CBaseBuildingObject* CreateGuestRoom(int32_t type);

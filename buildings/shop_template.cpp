@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "buildings/shop_classes.h"
 #include "buildings/shop_specials.h"
 #include "gamedata/building_defs.h"
 #include "world/building_world.h"
@@ -116,7 +117,19 @@ std::string FamilyReactionText(const SShopRow& r) {
 }
 }  // namespace
 
-CShopBuilding::CShopBuilding(const SShopRow& row) : CBaseBuildingObject(row.type), mRow(row) {}
+CShopBuilding::CShopBuilding(const SShopRow& row) : CBaseBuildingObject(row.type), mRow(row) {
+    if (IsNamed(row, "CRomanticShop")) mAdmission = kAdmitCouples;
+    if (IsNamed(row, "CCandyShop") || IsNamed(row, "CSummerShop02")) mAdmission = kAdmitKind0OrCouples;
+    // These two counters serve while the next guest steps up: the script marks them busy
+    // and service start frees them again.
+    mServesWhileNextStepsUp = IsNamed(row, "CTaiyakiShop") || IsNamed(row, "CIceCreamShop");
+    if (row.script == kShopScriptOwn) mOwnScript = FindShopOwnScript(row.name);
+    if (row.react != kShopReactOwn) {
+        mReactions = FamilyReactionText(row);
+    } else if (const SShopOwnReaction* own = FindShopOwnReaction(row.name)) {
+        mReactions = own->events;
+    }
+}
 
 CShopBuilding::~CShopBuilding() = default;
 
@@ -162,17 +175,21 @@ void CShopBuilding::DrawOverlay() {
 }
 
 bool CShopBuilding::Accepts(const SVisitor& v) const {
-    if (IsNamed(mRow, "CRomanticShop")) return v.hasCompanion;
-    if (IsNamed(mRow, "CCandyShop") || IsNamed(mRow, "CSummerShop02")) return v.bodyKind == 0 || v.hasCompanion;
+    switch (mAdmission) {
+        case kAdmitCouples:
+            return v.hasCompanion;
+        case kAdmitKind0OrCouples:
+            return v.bodyKind == 0 || v.hasCompanion;
+        case kAdmitAll:
+            break;
+    }
     return true;
 }
 
 bool CShopBuilding::AcceptsVisitor(CNPCObject* guest) { return Accepts(DescribeVisitor(guest)); }
 
 bool CShopBuilding::AdmitVisitor(CNPCObject* guest, float speed) {
-    // These two counters serve while the next guest steps up: the script marks them busy
-    // and service start frees them again.
-    if (IsNamed(mRow, "CTaiyakiShop") || IsNamed(mRow, "CIceCreamShop")) return true;
+    if (mServesWhileNextStepsUp) return true;
     return CBaseBuildingObject::AdmitVisitor(guest, speed);
 }
 
@@ -189,9 +206,9 @@ CVisitScript CShopBuilding::MakeVisitScript(const SVisitor& v) {
         AppendScriptText(s, FamilyScriptText(mRow), v, value);
         return s;
     }
-    const SShopOwnScript* own = FindShopOwnScript(mRow.name);
+    const SShopOwnScript* own = mOwnScript;
     if (!own) return s;
-    if (IsNamed(mRow, "CTaiyakiShop") || IsNamed(mRow, "CIceCreamShop")) {
+    if (mServesWhileNextStepsUp) {
         mBusy = 1;
         mBusyRecheck = kBusyRecheckSeconds;
     }
@@ -215,17 +232,7 @@ void CShopBuilding::React(const SVisitor& v, int32_t event) {
     if (event == 0 && mRow.hasBubbleOffset) {
         mBubble.SetOffset(IsFlipped() ? mRow.bubbleXFlipped : mRow.bubbleX, mRow.bubbleY);
     }
-    if (mRow.react == kShopReactOwn) {
-        const SShopOwnReaction* own = FindShopOwnReaction(mRow.name);
-        if (own) ReactOwn(v, event, own->events);
-        return;
-    }
-    ReactFamily(v, event);
-}
-
-void CShopBuilding::ReactFamily(const SVisitor& v, int32_t event) {
-    const std::string text = FamilyReactionText(mRow);
-    ReactOwn(v, event, text.c_str());
+    if (!mReactions.empty()) ReactOwn(v, event, mReactions.c_str());
 }
 
 void CShopBuilding::ReactOwn(const SVisitor& v, int32_t event, const char* events) {
@@ -325,5 +332,14 @@ CBaseBuildingObject* CreateShopBuilding(int32_t type) {
     const SShopRow* row = FindShopRow(type);
     if (!row) return nullptr;
     if (CBaseBuildingObject* special = CreateSpecialShop(*row)) return special;
+    switch (type) {
+#define LUMBREVALE_CREATE_SHOP(name, shopType) \
+    case shopType:                             \
+        return new name(*row);
+        LUMBREVALE_PLAIN_SHOPS(LUMBREVALE_CREATE_SHOP)
+#undef LUMBREVALE_CREATE_SHOP
+        default:
+            break;
+    }
     return new CShopBuilding(*row);
 }

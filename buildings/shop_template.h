@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "buildings/shop_catalogue.h"
 #include "buildings/visit_script.h"
@@ -49,7 +50,14 @@ protected:
     void FreeForNextGuest();
     int32_t PartSprite(const SShopPart& p) const;
 
+    // Who may come in and how the counter is taken, worked out once from the row.
+    enum EAdmission : uint8_t { kAdmitAll, kAdmitCouples, kAdmitKind0OrCouples };
+
     const SShopRow& mRow;
+    EAdmission mAdmission = kAdmitAll;
+    bool mServesWhileNextStepsUp = false;
+    const SShopOwnScript* mOwnScript = nullptr;  // written-out script, when the row has one
+    std::string mReactions;                      // the row's reactions in the short notation
     SSpritePart mPart[kShopMaxParts];
     CSpeechBubble mBubble;
     float mBubbleTimer = 0;
@@ -58,7 +66,6 @@ protected:
 
 private:
     void AppendFamilyScript(CVisitScript& s, int32_t value) const;
-    void ReactFamily(const SVisitor& visitor, int32_t event);
     void ReactOwn(const SVisitor& visitor, int32_t event, const char* events);
 };
 

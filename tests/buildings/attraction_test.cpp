@@ -42,6 +42,12 @@ TEST_F(AttractionTest, EveryTypeGrantsItsValueOnceAndListsItsParts) {
     EXPECT_EQ(types, 34);
 }
 
+TEST_F(AttractionTest, EachTypeGetsItsOwnClass) {
+    EXPECT_NE(dynamic_cast<CDentist*>(Make(379).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CKaroakeRoom01*>(Make(17).get()), nullptr);
+    EXPECT_EQ(CreateAttraction(350), nullptr);
+}
+
 TEST_F(AttractionTest, GalleryLetsTheNextGuestStartAfterEventZero) {
     for (int32_t type : {100, 106, 352, 107, 191}) {
         SCOPED_TRACE(type);

@@ -104,6 +104,9 @@ TEST_F(GuestRoomTest, DeluxeBedShowsWhoSleepsThere) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.type);
         auto room = Make(c.type);
+        if (c.type == 92) {
+            EXPECT_NE(dynamic_cast<CDeluxeRoom02*>(room.get()), nullptr);
+        }
         room->CheckInVisitor(Guest(3, c.companion, c.bodyKind));
         EXPECT_EQ(room->GetOccupantPart().frameId, c.bed);
     }

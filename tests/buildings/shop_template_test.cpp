@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "buildings/shop_classes.h"
 #include "buildings/shop_specials.h"
 #include "world/building_test_support.h"
 
@@ -58,6 +59,14 @@ TEST(ShopCatalogue, RowsScriptsAndReactionsAreComplete) {
             EXPECT_FALSE(s.GetSteps().empty());
         }
     }
+}
+
+TEST_F(ShopTest, EachTypeGetsItsOwnClass) {
+    EXPECT_NE(dynamic_cast<CTieShop*>(Make(350).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CCheeseCakeShop*>(Make(417).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CHairSalon*>(Make(274).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CFlowerShop*>(Make(48).get()), nullptr);
+    EXPECT_EQ(CreateShopBuilding(0), nullptr);
 }
 
 TEST(VisitScriptText, RejectsUnknownItems) {
