@@ -32,6 +32,7 @@
 #include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/map_object.h"
+#include "world/npc_object.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -187,6 +188,9 @@ void CInfoWidget::Initialize() {
     mLabelModeButton->AddChild(&mLabelModeLevel);
     SetButtonShown(mLabelModeButton, false);
 
+    mGuestCard.Initialize();
+    AddChild(&mGuestCard);
+
     mBuilt = 1;
     mLastLevel = -1;
     mPhotoReady = 0;
@@ -198,6 +202,8 @@ void CInfoWidget::Initialize() {
 
 void CInfoWidget::Release() {
     mBuilt = 0;
+    mGuestCard.Release();
+    mGuestCard.RemoveFromParent();
     mPointer.RemoveFromParent();
     for (CUITextLabel& label : mActionLabels) label.RemoveFromParent();
     mName.RemoveFromParent();
@@ -263,6 +269,7 @@ void CInfoWidget::Select(CMapObject* object) {
     const bool changed = object->GetId() != mSelectedId;
     mSelectedId = object->GetId();
     if (object->GetKind() == kMapObjectNPC) {
+        if (mBuilt) mGuestCard.ShowGuest(dynamic_cast<CNPCObject*>(object));
         ShowActions(nullptr, 0);
         if (changed) mName.ClearText();
         if (changed) RefreshLabelModeButton();
@@ -330,6 +337,7 @@ void CInfoWidget::Select(CMapObject* object) {
 }
 
 void CInfoWidget::Clear() {
+    if (mBuilt && mGuestCard.IsVisible()) mGuestCard.ShowGuest(nullptr);
     ShowActions(nullptr, 0);
     mSelectedId = 0;
     mLastLevel = -1;
