@@ -536,12 +536,17 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
             if (!IsTutorialDone() && !(reception && GetTutorialStep() == 3)) break;
             const uint32_t floorIndex = GetCurrentFloorIndex();
             const SFloor* floor = GetCurrentFloor();
-            if (reception && floorIndex > 0 && floor && floor->level >= GetHotelLevel()) {
-                ShowConfirmDialog(nullptr, GetText(kTextFloorLimitTitle),
-                                  FormatLocalText(GetText(kTextFloorLimit), {GetHotelLevel() + 2}).c_str(), nullptr,
-                                  -1);
+            if (reception && floorIndex > 0) {
+                if (floor && floor->level >= GetHotelLevel()) {
+                    ShowConfirmDialog(nullptr, GetText(kTextFloorLimitTitle),
+                                      FormatLocalText(GetText(kTextFloorLimit), {GetHotelLevel() + 2}).c_str(), nullptr,
+                                      -1);
+                } else {
+                    (new CUpgradeFloorWindow())->Show();
+                }
+            } else if (building) {
+                (new CUpgradeWindow(building))->Show();
             }
-            // The floor and building upgrade windows open here once they are part of the game.
             Clear();
             break;
         }
