@@ -32,6 +32,7 @@
 #include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/map_object.h"
+#include "world/npc_object.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -187,6 +188,9 @@ void CInfoWidget::Initialize() {
     mLabelModeButton->AddChild(&mLabelModeLevel);
     SetButtonShown(mLabelModeButton, false);
 
+    mGuestCard.Initialize();
+    AddChild(&mGuestCard);
+
     mBuilt = 1;
     mLastLevel = -1;
     mPhotoReady = 0;
@@ -198,6 +202,8 @@ void CInfoWidget::Initialize() {
 
 void CInfoWidget::Release() {
     mBuilt = 0;
+    mGuestCard.Release();
+    mGuestCard.RemoveFromParent();
     mPointer.RemoveFromParent();
     for (CUITextLabel& label : mActionLabels) label.RemoveFromParent();
     mName.RemoveFromParent();
@@ -263,6 +269,7 @@ void CInfoWidget::Select(CMapObject* object) {
     const bool changed = object->GetId() != mSelectedId;
     mSelectedId = object->GetId();
     if (object->GetKind() == kMapObjectNPC) {
+        if (mBuilt) mGuestCard.ShowGuest(dynamic_cast<CNPCObject*>(object));
         ShowActions(nullptr, 0);
         if (changed) mName.ClearText();
         if (changed) RefreshLabelModeButton();
@@ -330,6 +337,7 @@ void CInfoWidget::Select(CMapObject* object) {
 }
 
 void CInfoWidget::Clear() {
+    if (mBuilt && mGuestCard.IsVisible()) mGuestCard.ShowGuest(nullptr);
     ShowActions(nullptr, 0);
     mSelectedId = 0;
     mLastLevel = -1;
@@ -528,12 +536,17 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
             if (!IsTutorialDone() && !(reception && GetTutorialStep() == 3)) break;
             const uint32_t floorIndex = GetCurrentFloorIndex();
             const SFloor* floor = GetCurrentFloor();
-            if (reception && floorIndex > 0 && floor && floor->level >= GetHotelLevel()) {
-                ShowConfirmDialog(nullptr, GetText(kTextFloorLimitTitle),
-                                  FormatLocalText(GetText(kTextFloorLimit), {GetHotelLevel() + 2}).c_str(), nullptr,
-                                  -1);
+            if (reception && floorIndex > 0) {
+                if (floor && floor->level >= GetHotelLevel()) {
+                    ShowConfirmDialog(nullptr, GetText(kTextFloorLimitTitle),
+                                      FormatLocalText(GetText(kTextFloorLimit), {GetHotelLevel() + 2}).c_str(), nullptr,
+                                      -1);
+                } else {
+                    (new CUpgradeFloorWindow())->Show();
+                }
+            } else if (building) {
+                (new CUpgradeWindow(building))->Show();
             }
-            // The floor and building upgrade windows open here once they are part of the game.
             Clear();
             break;
         }

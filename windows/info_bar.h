@@ -9,6 +9,7 @@
 #include "ui/game_window.h"
 #include "ui/ui_button.h"
 #include "ui/ui_image.h"
+#include "windows/guest_info_window.h"
 #include "windows/tutorial_marker.h"
 
 class CMainWindow;
@@ -41,6 +42,7 @@ public:
     const CUITextLabel& GetNameLabel() const { return mName; }
     const CUITextLabel& GetQuestBadgeLabel() const { return mQuestLabel; }
     bool IsQuestBadgeShown() const { return mQuestButton && mQuestButton->IsVisible(); }
+    CNPCInfoWindow& GetGuestCard() { return mGuestCard; }
     void RefreshBadges();
 
 private:
@@ -77,6 +79,7 @@ private:
     CUITextLabel mLabelModeLevel;
     uint32_t mSelectedId = 0;  // the object can leave the map between frames
     CMainWindow* mOwner = nullptr;
+    CNPCInfoWindow mGuestCard{this};
     uint8_t mVisiting = 0;
     float mBadgeTimer = 0.0f;
     uint8_t mPhotoReady = 0;

@@ -48,8 +48,14 @@ void InstallScreenLinks() {
     links.refreshFloorButtons = [] {
         if (CMainWindow* main = GetMainWindow()) main->GetInfoBar().RefreshFloorButtons();
     };
+    // The guest card's close button: the main window drops the followed guest with it.
     links.clearInfoBar = [](CInfoWidget* bar) {
-        if (bar) bar->Clear();
+        CMainWindow* main = GetMainWindow();
+        if (main && bar == &main->GetInfoBar()) {
+            main->Deselect();
+        } else if (bar) {
+            bar->Clear();
+        }
     };
     links.showLoading = [](bool withBox, int32_t textId) { ShowNowLoading(withBox, textId); };
     links.hideLoading = [] { HideNowLoading(); };
