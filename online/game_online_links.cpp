@@ -6,12 +6,31 @@
 #include "online/account_file.h"
 #include "online/game_server.h"
 #include "online/online_host.h"
+#include "text/localization.h"
+#include "windows/loading_overlay.h"
+#include "windows/message_box.h"
+#include "windows/text_format.h"
 #include "world/world_manager.h"
 
 namespace {
 
+constexpr uint32_t kTextOk = 0;
+constexpr uint32_t kTextAccountSecured = 877;  // "Secure Account", the heading of the status box
+
 class CGameOnlineHost : public IOnlineHost {
 public:
+    void ShowMessage(int textId, int value) override {
+        if (textId < 0) return;
+        ::ShowMessage(FormatLocalText(GetText(static_cast<uint32_t>(textId)), {value}).c_str());
+    }
+    void ShowErrorCode(int code) override { ::ShowErrorCode(code); }
+    void ShowSecuredDialog() override { ::ShowMessage(GetText(kTextAccountSecured)); }
+    void ShowThankYouDialog(int titleText, int bodyText, int buttonText) override {
+        ShowConfirmDialog(nullptr, GetText(static_cast<uint32_t>(titleText)), GetText(static_cast<uint32_t>(bodyText)),
+                          GetText(static_cast<uint32_t>(buttonText >= 0 ? buttonText : kTextOk)), -1);
+    }
+    void ShowNowLoading(int textId) override { ::ShowNowLoading(true, textId); }
+    void HideNowLoading() override { ::HideNowLoading(); }
     uint32_t GetTotalAppeal() override {
         const int32_t appeal = ::GetTotalAppeal();
         return appeal > 0 ? static_cast<uint32_t>(appeal) : 0u;

@@ -3,20 +3,48 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/game_core.h"
 #include "online/online_host.h"
+#include "text/localization.h"
+#include "windows/loading_overlay.h"
+#include "windows/main_window.h"
+#include "windows/message_box.h"
+#include "windows/shop_window.h"
+#include "windows/status_panel.h"
 
+namespace {
+constexpr uint32_t kTextOk = 0;
+constexpr uint32_t kTextCancel = 2;
+constexpr int32_t kShopDiamondTab = 3;
+}  // namespace
+
+// Through the online host, which shows the game's overlay and boxes (tests watch it).
 void ShowSocialLoading() { GetOnlineHost().ShowNowLoading(-1); }
 void HideSocialLoading() { GetOnlineHost().HideNowLoading(); }
 
-void ShowSocialConfirm(CEventHandler*, const char*, const char*, const char*, int32_t) {}
-void ShowSocialChoice(CEventHandler*, const char*, const char*, const char*, int32_t) {}
-void ShowSocialMessage(const char*, const char*) {}
+void ShowSocialConfirm(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
+                       int32_t confirmId) {
+    ShowConfirmDialog(handler, title, message, confirmText, confirmId);
+}
+void ShowSocialChoice(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
+                      int32_t confirmId) {
+    ShowChoiceDialog(handler, title, message, confirmText, confirmId, GetText(kTextCancel), -1);
+}
+void ShowSocialMessage(const char* title, const char* message) {
+    ShowConfirmDialog(nullptr, title, message, GetText(kTextOk), -1);
+}
 void ShowSocialErrorCode(int32_t code) { GetOnlineHost().ShowErrorCode(code); }
 
-void EnterMainWindowVisit(const SUserEntry&) {}
-void ExitMainWindowVisit() {}
-void OpenDiamondShop() {}
-void RefreshStatusAvatar(CStatusWidget*) {}
+void EnterMainWindowVisit(const SUserEntry& player) {
+    if (CMainWindow* window = GetMainWindow()) window->EnterVisitMode(player);
+}
+void ExitMainWindowVisit() {
+    if (CMainWindow* window = GetMainWindow()) window->ExitVisitMode();
+}
+void OpenDiamondShop() { OpenShopWindow(kShopDiamondTab); }
+void RefreshStatusAvatar(CStatusWidget* panel) {
+    if (panel) panel->RefreshAvatar();
+}
 
 std::string FormatSocialText(const char* format, std::initializer_list<SSocialArg> args) {
     std::string out;
