@@ -8,6 +8,7 @@
 #include "buildings/bathroom.h"
 #include "buildings/cash_machine.h"
 #include "buildings/guest_room.h"
+#include "buildings/reception.h"
 #include "buildings/shop_template.h"
 #include "buildings/temple_gate.h"
 #include "gamedata/building_defs.h"
@@ -47,6 +48,10 @@ CBaseBuildingObject* CreateForType(uint32_t type) {
     if (CBaseBuildingObject* bathroom = CreateBathroom(t)) return bathroom;
     if (CBaseBuildingObject* attraction = CreateAttraction(t)) return attraction;
     switch (t) {
+        // The front desk stands outside the floor grid; a stand-in that marks a footprint
+        // cannot be filed at its cell and the hotel would have no desk to check in at.
+        case kReceptionType:
+            return new CReception();
         case 111:
             return new CATM01();
         case 124:

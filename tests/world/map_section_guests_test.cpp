@@ -7,8 +7,11 @@
 
 #include "engine/event_manager.h"
 #include "gamedata/player_profile.h"
+#include "world/base_building.h"
+#include "world/guest_spawner.h"
 #include "world/map_section.h"
 #include "world/npc_object.h"
+#include "world/npc_world.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -75,6 +78,39 @@ TEST(MapSectionGuests, ScriptsAndCompanionsSurviveTwoRoundTrips) {
             EXPECT_EQ(before[i].follower, after[i].follower);
             EXPECT_EQ(before[i].hasCompanion, after[i].hasCompanion);
         }
+    }
+    ClearWorld();
+    ShutdownEventManager();
+}
+
+int CountReceptions() {
+    int n = 0;
+    for (CMapObject* o : GetFloorObjects(0)) {
+        auto* b = dynamic_cast<CBaseBuildingObject*>(o);
+        if (b && !b->IsRemoved() && b->GetType() == kReceptionType) ++n;
+    }
+    return n;
+}
+
+// Arriving guests are only sent in while there is a desk to check in at: without one the
+// reception queue reads as full and the hotel never fills.
+TEST(MapSectionGuests, NewHotelKeepsItsReceptionThroughASave) {
+    InitEventManager();
+    ResetProfile();
+    SetMapSectionOps(GameMapSectionOps());
+    ClearWorld();
+    ResetWorld();
+    CreateNewMap();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CBaseBuildingObject* reception = FindReceptionBuilding();
+        ASSERT_NE(reception, nullptr);
+        EXPECT_EQ(reception->GetCellX(), kReceptionCellX);
+        EXPECT_EQ(reception->GetCellY(), kReceptionCellY);
+        EXPECT_EQ(CountReceptions(), 1);
+        EXPECT_EQ(GetReceptionQueueLength(), 0u);
+        EXPECT_TRUE(IsGuestAdmitted(CountFreeRooms(), GetReceptionQueueLength(), CountGuests(), 65));
+        ASSERT_TRUE(RoundTrip());
     }
     ClearWorld();
     ShutdownEventManager();
