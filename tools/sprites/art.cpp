@@ -1,5 +1,6 @@
 #include "art.h"
 
+#include "building_art.h"
 #include "guest_art.h"
 #include "paint.h"
 #include "scenery_art.h"
@@ -852,6 +853,12 @@ void DrawSprite(cairo_t* cr, const SpriteSpec& s) {
         DrawDecoration(cr, s);
     else if (st == "bicon")
         DrawBuildingIcon(cr, s);
+    else if (st == "broom")
+        DrawRoomPart(cr, s);
+    else if (st == "bdesk")
+        DrawReceptionDesk(cr, s);
+    else if (st == "bshop")
+        DrawShopPart(cr, s);
     else if (st == "part")
         Neutral(cr, s, {0.55, 0.6, 0.7});
     else if (st == "generic")

@@ -3,14 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "iso.h"
 #include "paint.h"
 
 namespace art {
 namespace {
-
-struct Pt {
-    double x, y;
-};
 
 // Colours of one decoration set.
 struct Theme {
@@ -32,92 +29,6 @@ Theme ThemeOf(const std::string& name) {
     if (name == "garden") return {{0.78, 0.45, 0.28}, {0.45, 0.70, 0.30}, {1.0, 0.90, 0.30}, kGreen};
     return {kCream, kWood, kRed, kGreen};  // classic and the plain pieces
 }
-
-// Isometric drawing around a ground point g: u runs along the cell's x axis (up right), v
-// along its y axis (up left), both in cells; z is height in units of the scale.
-class Iso {
-public:
-    Iso(cairo_t* cr, Pt g, double scale) : cr_(cr), g_(g), s_(scale) {}
-
-    Pt P(double u, double v, double z = 0) const {
-        return {g_.x + 110 * s_ * (u - v), g_.y - 55 * s_ * (u + v) - z * s_};
-    }
-    double S() const { return s_; }
-    double Line() const { return std::max(1.5, 2.2 * s_); }
-
-    void Poly(std::initializer_list<Pt> pts, Rgb fill, double alpha = 1.0) {
-        bool first = true;
-        for (Pt p : pts) {
-            if (first)
-                cairo_move_to(cr_, p.x, p.y);
-            else
-                cairo_line_to(cr_, p.x, p.y);
-            first = false;
-        }
-        cairo_close_path(cr_);
-        FillStroke(cr_, fill, kOutline, Line(), alpha);
-    }
-
-    // A box; only the three faces a viewer sees are drawn.
-    void Box(double u0, double u1, double v0, double v1, double z0, double z1, Rgb c, double alpha = 1.0) {
-        Poly({P(u0, v0, z0), P(u0, v1, z0), P(u0, v1, z1), P(u0, v0, z1)}, Darker(c, 0.25), alpha);
-        Poly({P(u0, v0, z0), P(u1, v0, z0), P(u1, v0, z1), P(u0, v0, z1)}, Darker(c, 0.12), alpha);
-        Poly({P(u0, v0, z1), P(u1, v0, z1), P(u1, v1, z1), P(u0, v1, z1)}, c, alpha);
-    }
-
-    void EllipsePath(Pt c, double rx, double ry) {
-        cairo_save(cr_);
-        cairo_translate(cr_, c.x, c.y);
-        cairo_scale(cr_, rx, ry);
-        cairo_new_sub_path(cr_);
-        cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr_);
-    }
-
-    // An upright cylinder of radius r (cells) standing on (u, v).
-    void Cylinder(double u, double v, double r, double z0, double z1, Rgb c) {
-        Pt b = P(u, v, z0), t = P(u, v, z1);
-        double rx = 150 * s_ * r, ry = rx / 2;
-        cairo_move_to(cr_, t.x - rx, t.y);
-        cairo_line_to(cr_, b.x - rx, b.y);
-        cairo_save(cr_);
-        cairo_translate(cr_, b.x, b.y);
-        cairo_scale(cr_, rx, ry);
-        cairo_arc_negative(cr_, 0, 0, 1, M_PI, 0);
-        cairo_restore(cr_);
-        cairo_line_to(cr_, t.x + rx, t.y);
-        cairo_close_path(cr_);
-        FillStroke(cr_, Darker(c, 0.18), kOutline, Line());
-        EllipsePath(t, rx, ry);
-        FillStroke(cr_, c, kOutline, Line());
-    }
-
-    void Ball(Pt c, double r, Rgb fill) {
-        Circle(cr_, c.x, c.y, r);
-        FillStroke(cr_, fill, kOutline, Line());
-        Circle(cr_, c.x - r * 0.35, c.y - r * 0.35, r * 0.3);
-        Set(cr_, Lighter(fill, 0.5), 0.7);
-        cairo_fill(cr_);
-    }
-
-    void Shadow(double r) {
-        EllipsePath(g_, 150 * s_ * r, 75 * s_ * r);
-        Set(cr_, {0, 0, 0}, 0.18);
-        cairo_fill(cr_);
-    }
-
-    // Maps the unit square onto the face with corners o (0, 0), a (1, 0) and b (0, 1), so
-    // that face details can be drawn flat.
-    void OnFace(Pt o, Pt a, Pt b) {
-        cairo_matrix_t m;
-        cairo_matrix_init(&m, a.x - o.x, a.y - o.y, b.x - o.x, b.y - o.y, o.x, o.y);
-        cairo_transform(cr_, &m);
-    }
-
-    cairo_t* cr_;
-    Pt g_;
-    double s_;
-};
 
 uint32_t Hash(int id) {
     uint32_t h = uint32_t(id) * 2654435761u;
@@ -828,9 +739,9 @@ void DrawDecoration(cairo_t* cr, const SpriteSpec& s) {
         Board(iso, w, h);
 }
 
-namespace {
+namespace {}  // namespace
 
-void Emblem(cairo_t* cr, double cx, double cy, double r, const std::string& e) {
+void DrawEmblem(cairo_t* cr, double cx, double cy, double r, const std::string& e) {
     Circle(cr, cx, cy, r);
     FillStroke(cr, kWhite, kOutline, 2.5);
     double m = r * 0.62;
@@ -936,6 +847,8 @@ void Emblem(cairo_t* cr, double cx, double cy, double r, const std::string& e) {
     }
 }
 
+namespace {
+
 void ShopBlock(cairo_t* cr, double w, double h, Rgb wall, Rgb awning, const std::string& emblem) {
     const double scale = std::clamp(std::min(w / 200.0, h / 160.0), 0.4, 1.6);
     Iso iso(cr, {w / 2, h - 55 * scale}, scale);
@@ -953,7 +866,7 @@ void ShopBlock(cairo_t* cr, double w, double h, Rgb wall, Rgb awning, const std:
     }
     Pt badge = iso.P(0, 0, 70);
     double r = std::min(30.0 * scale, badge.y - 4);
-    Emblem(cr, badge.x, badge.y - r * 0.6, r, emblem);
+    DrawEmblem(cr, badge.x, badge.y - r * 0.6, r, emblem);
 }
 
 }  // namespace
