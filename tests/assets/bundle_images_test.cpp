@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -157,4 +158,30 @@ TEST(BundleImages, DecorationPicturesStandOnTheirCell) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+// The reception's desk pictures: a serving desk must look different from an idle one, or
+// the player cannot tell that guests are being checked in and out.
+TEST(BundleImages, ServingDeskDiffersFromIdleDesk) {
+    std::vector<uint8_t> file = ReadBundleFile("Data/images/image.mp3");
+    ASSERT_EQ(file.size(), 4608260u);
+    auto frameTexels = [&](int id, std::vector<uint8_t>& out) {
+        const SSpriteFrame& f = gPackedFrames[id - kPackedSpriteBase];
+        const SPackedImageEntry& e = kPackedImageEntries[f.textureIndex];
+        Rgba image;
+        ASSERT_TRUE(DecodePng(file.data() + e.offset, e.length, image));
+        ASSERT_TRUE(FrameHasInk(image, f));
+        for (int y = f.y; y < f.y + f.height; ++y)
+            out.insert(out.end(), &image.pixels[(size_t(y) * image.width + f.x) * 4],
+                       &image.pixels[(size_t(y) * image.width + f.x + f.width) * 4]);
+    };
+    std::vector<uint8_t> idle, serving;
+    frameTexels(16699, idle);
+    frameTexels(16702, serving);
+    ASSERT_EQ(idle.size(), serving.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < idle.size(); i += 4)
+        if (std::memcmp(&idle[i], &serving[i], 4) != 0) ++differing;
+    // Both lamps lit and the sheets on the counter: well over a few stray texels.
+    EXPECT_GT(differing, 500u);
 }

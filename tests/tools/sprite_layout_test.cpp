@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "buildings/shop_catalogue.h"
+
 // Build tool code, not part of the game's libraries.
 #include "tools/sprites/catalogue.cpp"
 #include "tools/sprites/pack.cpp"
@@ -49,6 +51,48 @@ TEST(SpriteCatalogue, CompleteCatalogueSplitsAtlasesByCountAndPacksRows) {
     EXPECT_EQ(frame.pinY, 535);
     EXPECT_EQ(frame.insetTop, 84);
     EXPECT_EQ(frame.use, "window frame");
+}
+
+// Every sprite a shop row places is drawn by the shop art, as the piece its place in the
+// row calls for: the body first, the counter second, stands and products after them.
+TEST(SpriteCatalogue, ShopPartsAreDrawnAsTheirPiece) {
+    art::Catalogue cat;
+    std::string error;
+    ASSERT_TRUE(
+        art::LoadCatalogue(std::string(LUMBREVALE_TEST_DATA_DIR) + "/../../assets/sprites/catalogue.txt", cat, error))
+        << error;
+    auto pieceOf = [&](int32_t sprite) -> std::string {
+        if (sprite < art::kPackedBase || sprite >= art::kPackedBase + art::kPackedRowCount) return "outside";
+        const art::SpriteSpec& s = cat.packed[sprite - art::kPackedBase];
+        if (s.style != "bshop") return s.style;
+        return s.colour.substr(0, s.colour.find('.'));
+    };
+    uint32_t count = 0;
+    const SShopRow* rows = GetShopRows(&count);
+    ASSERT_GT(count, 0u);
+    for (uint32_t r = 0; r < count; ++r) {
+        const SShopRow& row = rows[r];
+        SCOPED_TRACE(row.name);
+        for (int i = 0; i < row.partCount; ++i) {
+            const int32_t sprite = row.parts[i].sprite;
+            if (sprite == 0) continue;  // the type's building icon
+            const std::string piece = pieceOf(sprite);
+            if (i == 0)
+                EXPECT_EQ(piece, "body") << sprite;
+            else if (i == 1)
+                EXPECT_EQ(piece, "counter") << sprite;
+            else
+                EXPECT_TRUE(piece == "stand" || piece == "product") << sprite << " " << piece;
+        }
+        for (int i = 0; i < row.productCount; ++i) {
+            const int32_t sprite = row.products[i].sprite;
+            // A shop may also show one of its own parts as the product.
+            bool ownPart = false;
+            for (int k = 0; k < row.partCount; ++k) ownPart = ownPart || row.parts[k].sprite == sprite;
+            const std::string piece = pieceOf(sprite);
+            EXPECT_TRUE(ownPart || piece == "stand" || piece == "product") << sprite << " " << piece;
+        }
+    }
 }
 
 TEST(SpriteCatalogue, RefusesIncompleteOrMalformedCatalogues) {

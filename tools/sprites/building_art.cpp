@@ -231,7 +231,7 @@ void ShopBody(Iso& iso, const std::string& emblem) {
              Darker(c.awning, 0.1));
     cairo_t* cr = iso.cr_;
     for (int i = 0; i < 4; ++i) {
-        double a = -0.5 + (2 * i + 1) * 0.1175, b = a + 0.1175;
+        double a = -0.5 + 2 * i * 0.1175, b = a + 0.1175;  // clear of the mitred corner
         for (bool left : {true, false}) {
             Pt p0 = left ? iso.P(a, 0.44, 58) : iso.P(0.44, a, 58), p1 = left ? iso.P(b, 0.44, 58) : iso.P(0.44, b, 58);
             Pt p2 = left ? iso.P(b, 0.36, 48) : iso.P(0.36, b, 48), p3 = left ? iso.P(a, 0.36, 48) : iso.P(0.36, a, 48);
