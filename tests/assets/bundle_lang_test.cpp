@@ -70,6 +70,7 @@ TEST(BundleLanguages, TextsReadWhatTheirCallersExpect) {
         {668, "%s are waiting for you!"},
         {637, "Your guests"},
         {569, "English"},
+        {522, "Tap a building to leave a tip!"},  // hint over a visited hotel
     };
     for (const Case& c : cases) EXPECT_EQ(TextOf(english, c.id), c.text) << "text " << c.id;
 
