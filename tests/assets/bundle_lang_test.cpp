@@ -70,6 +70,7 @@ TEST(BundleLanguages, TextsReadWhatTheirCallersExpect) {
         {668, "%s are waiting for you!"},
         {637, "Your guests"},
         {569, "English"},
+        {522, "Tap a building to leave a tip!"},  // hint over a visited hotel
     };
     for (const Case& c : cases) EXPECT_EQ(TextOf(english, c.id), c.text) << "text " << c.id;
 
@@ -81,4 +82,15 @@ TEST(BundleLanguages, TextsReadWhatTheirCallersExpect) {
     EXPECT_EQ(TextOf(german, 668), TextOf(english, 668));
     EXPECT_EQ(TextOf(english, 552), "Upgrade %s for %d coins?");
     EXPECT_EQ(TextOf(korean, 552), "Spend %d coins to upgrade %s?");
+}
+
+TEST(BundleLanguages, TutorialGuideSaysFullSentences) {
+    std::vector<uint8_t> english = ReadLanguage("english");
+    ASSERT_GT(english.size(), kStringsStart);
+    // Every text the guide character of the tutorial steps shows in its speech box.
+    for (int id : {773, 774, 775, 776, 777, 778, 780, 781, 782, 783, 784, 786}) {
+        const std::string text = TextOf(english, id);
+        ASSERT_FALSE(text.empty()) << "text " << id;
+        EXPECT_NE(std::string(".!?").find(text.back()), std::string::npos) << "text " << id << ": " << text;
+    }
 }
