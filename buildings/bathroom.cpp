@@ -221,17 +221,13 @@ void CCombineBathroom::BuildVisitScript(CNPCObject* guest) {
 }
 
 // The two stall timers lead the record, the base record follows them.
-uint32_t CCombineBathroom::GetSaveSize() { return GetBaseSaveSize() + (mSavingBase ? 0 : 8); }
+uint32_t CCombineBathroom::GetSaveSize() { return GetBaseSaveSize() + 8; }
 
 bool CCombineBathroom::Save(uint8_t* out, uint32_t size) {
     if (!out || size < 8 || size != GetSaveSize()) return false;
     PutF32(out, mStallA);
     PutF32(out + 4, mStallB);
-    // The base checks the size against GetSaveSize, which must count its own record only.
-    mSavingBase = true;
-    const bool ok = CBaseBuildingObject::Save(out + 8, size - 8);
-    mSavingBase = false;
-    return ok;
+    return CBaseBuildingObject::Save(out + 8, size - 8);
 }
 
 bool CCombineBathroom::Load(const uint8_t* record, uint32_t size) {

@@ -63,7 +63,6 @@ private:
 
     SSpritePart mBack, mFront;
     float mStallA = 0, mStallB = 0;
-    bool mSavingBase = false;
 };
 
 // Type 89: one cubicle with a door.

@@ -64,11 +64,7 @@ bool CATM01::Save(uint8_t* out, uint32_t size) {
     if (!out || size < 8 || size != GetSaveSize()) return false;
     PutF32(out, mSeatA);
     PutF32(out + 4, mSeatB);
-    // The base checks the size against GetSaveSize, which must count its own record only.
-    mSavingBase = true;
-    const bool ok = CBaseBuildingObject::Save(out + 8, size - 8);
-    mSavingBase = false;
-    return ok;
+    return CBaseBuildingObject::Save(out + 8, size - 8);
 }
 
 bool CATM01::Load(const uint8_t* record, uint32_t size) {

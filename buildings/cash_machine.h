@@ -14,7 +14,7 @@ public:
     bool LoadGraphics() override;
     void UnloadGraphics() override;
     void Update(float dt) override;
-    uint32_t GetSaveSize() override { return GetBaseSaveSize() + (mSavingBase ? 0 : 8); }
+    uint32_t GetSaveSize() override { return GetBaseSaveSize() + 8; }
     bool Load(const uint8_t* record, uint32_t size) override;
     bool Save(uint8_t* out, uint32_t size) override;
     bool IsVisitable() override { return true; }
@@ -30,5 +30,4 @@ public:
 private:
     SSpritePart mBody;
     float mSeatA = 0, mSeatB = 0;
-    bool mSavingBase = false;
 };

@@ -55,17 +55,13 @@ uint32_t CGuestRoom::GetUsedState() const {
 }
 
 // The used-overlay state leads the record, the base record follows it.
-uint32_t CGuestRoom::GetSaveSize() { return GetBaseSaveSize() + (mSavingBase ? 0 : 4); }
+uint32_t CGuestRoom::GetSaveSize() { return GetBaseSaveSize() + 4; }
 
 bool CGuestRoom::Save(uint8_t* out, uint32_t size) {
     if (!out || size != GetSaveSize() || size < 4) return false;
     const uint32_t state = GetUsedState();
     for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(state >> (8 * i));
-    // The base checks the size against GetSaveSize, which must count its own record only.
-    mSavingBase = true;
-    const bool ok = CBaseBuildingObject::Save(out + 4, size - 4);
-    mSavingBase = false;
-    return ok;
+    return CBaseBuildingObject::Save(out + 4, size - 4);
 }
 
 bool CGuestRoom::Load(const uint8_t* record, uint32_t size) {

@@ -51,7 +51,6 @@ protected:
     uint32_t mOccupant = 0;
 
 private:
-    bool mSavingBase = false;
 };
 
 class CBasicRoom : public CGuestRoom {

@@ -137,11 +137,7 @@ bool CReception::Save(uint8_t* out, uint32_t size) {
     out[1] = mDeskBusy[1];
     out[2] = mServing[0];
     out[3] = mServing[1];
-    // The base checks the size against GetSaveSize, which must count its own record only.
-    mSavingBase = true;
-    const bool ok = CBaseBuildingObject::Save(out + 4, size - 4);
-    mSavingBase = false;
-    return ok;
+    return CBaseBuildingObject::Save(out + 4, size - 4);
 }
 
 bool CReception::Load(const uint8_t* record, uint32_t size) {

@@ -20,7 +20,7 @@ public:
     void DrawSecondPass() override {}
     bool OccupiesGrid() override { return false; }
     bool HitTestOverlay(float worldX, float worldY) override;
-    uint32_t GetSaveSize() override { return GetBaseSaveSize() + (mSavingBase ? 0 : 4); }
+    uint32_t GetSaveSize() override { return GetBaseSaveSize() + 4; }
     bool Load(const uint8_t* record, uint32_t size) override;
     bool Save(uint8_t* out, uint32_t size) override;
     // Desk 0 is the check-out side, desk 1 the check-in side.
@@ -54,5 +54,4 @@ private:
     float mBusyTimer[2] = {0, 0};
     CSpeechBubble mBubble[2];
     float mBubbleTime[2] = {0, 0};
-    bool mSavingBase = false;
 };

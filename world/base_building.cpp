@@ -688,8 +688,9 @@ uint32_t CBaseBuildingObject::GetSaveSize() { return GetBaseSaveSize(); }
 bool CBaseBuildingObject::Save(uint8_t* out, uint32_t size) {
     const uint32_t baseSize = GetBaseSaveSize();
     // The counts are single bytes in the record; more entries could not be read back.
-    if (!out || size < baseSize || mItemUses.size() > 255 || mExtraValues.size() > 255) return false;
-    if (size != GetSaveSize()) return false;
+    // The base writes exactly its own record; a class with data of its own writes that
+    // around this call and reports the sum in GetSaveSize.
+    if (!out || size != baseSize || mItemUses.size() > 255 || mExtraValues.size() > 255) return false;
     if (!SavePosition(out, GetPositionRecordSize())) return false;
     CByteWriter w(out + GetPositionRecordSize(), baseSize - GetPositionRecordSize());
     w.U32(kBuildingRecordVersion);
