@@ -39,45 +39,6 @@ CUIWidget* MakeTutorialPointer(int32_t direction, float x, float y) {
     return Hooks().makeTutorialPointer ? Hooks().makeTutorialPointer(direction, x, y) : nullptr;
 }
 
-std::string FormatProgressText(const char* format, std::initializer_list<SFormatArg> args) {
-    std::string out;
-    if (format == nullptr) return out;
-    auto nextOfKind = [&](bool text, size_t* cursor) -> const SFormatArg* {
-        size_t seen = 0;
-        for (const SFormatArg& a : args) {
-            if (a.isText != text) continue;
-            if (seen++ == *cursor) {
-                ++*cursor;
-                return &a;
-            }
-        }
-        return nullptr;
-    };
-    size_t numbers = 0, texts = 0;
-    for (const char* p = format; *p != '\0'; ++p) {
-        if (*p != '%') {
-            out += *p;
-            continue;
-        }
-        const char kind = p[1];
-        if (kind == '%') {
-            out += '%';
-            ++p;
-        } else if (kind == 'd' || kind == 's') {
-            const SFormatArg* a = nextOfKind(kind == 's', kind == 's' ? &texts : &numbers);
-            if (a == nullptr) {
-                out += '%';
-                continue;
-            }
-            out += a->isText ? std::string(a->text) : std::to_string(a->number);
-            ++p;
-        } else {
-            out += '%';
-        }
-    }
-    return out;
-}
-
 std::string CoinText(int64_t amount) { return std::to_string(amount) + "\\m"; }
 std::string DiamondText(int64_t amount) { return std::to_string(amount) + "\\d"; }
 

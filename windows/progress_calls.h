@@ -5,6 +5,8 @@
 // left empty does nothing. Also the shared shortfall payment and text formatting.
 #pragma once
 
+#include "windows/text_format.h"
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -47,20 +49,11 @@ CUIWidget* MakeTutorialPointer(int32_t direction, float x, float y);
 
 constexpr int kShopDiamondTab = 3;
 
-// A localised text with its placeholders filled by kind: %d takes the next number, %s
-// the next text, %% is a percent sign. Texts come from language files, so anything else,
-// or a placeholder without an argument of its kind left, is copied as it stands.
-struct SFormatArg {
-    SFormatArg(int64_t n) : isText(false), number(n) {}
-    SFormatArg(int n) : isText(false), number(n) {}
-    SFormatArg(uint32_t n) : isText(false), number(n) {}
-    SFormatArg(const char* t) : isText(true), text(t ? t : "") {}
-    SFormatArg(const std::string& t) : isText(true), text(t.c_str()) {}
-    bool isText;
-    int64_t number = 0;
-    const char* text = "";
-};
-std::string FormatProgressText(const char* format, std::initializer_list<SFormatArg> args);
+// Localised texts are filled by the one formatter of the windows (placeholders by kind).
+using SFormatArg = SLocalTextArg;
+inline std::string FormatProgressText(const char* format, std::initializer_list<SFormatArg> args) {
+    return FormatLocalText(format, args);
+}
 // "%d\m" and "%d\d": an amount with the coin or diamond icon.
 std::string CoinText(int64_t amount);
 std::string DiamondText(int64_t amount);

@@ -4,6 +4,8 @@
 // when those windows arrive.
 #pragma once
 
+#include "windows/text_format.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -36,18 +38,9 @@ void RefreshStatusAvatar(CStatusWidget* panel);
 // The shop on its diamond packs, after a diamond shortfall.
 void OpenDiamondShop();
 
-// A placeholder argument of a localised text.
-struct SSocialArg {
-    SSocialArg(int64_t n) : isText(false), number(n) {}
-    SSocialArg(int n) : isText(false), number(n) {}
-    SSocialArg(uint32_t n) : isText(false), number(n) {}
-    SSocialArg(const char* t) : isText(true), text(t ? t : "") {}
-    bool isText;
-    int64_t number = 0;
-    const char* text = "";
-};
-// Texts come from the language files and names from other players, so the format is
-// never handed to printf: %d takes the next number, %02d a zero-padded one, %s the next
-// text, %% a percent sign; anything else, or a placeholder without an argument of its
-// kind, is copied as it stands.
-std::string FormatSocialText(const char* format, std::initializer_list<SSocialArg> args);
+// Texts come from the language files and names from other players, so they are filled by
+// the one formatter of the windows, never by printf.
+using SSocialArg = SLocalTextArg;
+inline std::string FormatSocialText(const char* format, std::initializer_list<SSocialArg> args) {
+    return FormatLocalText(format, args);
+}

@@ -20,6 +20,11 @@ std::string FormatLocalText(const char* format, std::initializer_list<SLocalText
         } else if (kind == 'd' && nextNumber < numbers.size()) {
             out += std::to_string(numbers[nextNumber++]->number);
             ++p;
+        } else if (kind == '0' && p[2] == '2' && p[3] == 'd' && nextNumber < numbers.size()) {
+            const int64_t n = numbers[nextNumber++]->number;
+            if (n >= 0 && n < 10) out += '0';
+            out += std::to_string(n);
+            p += 3;
         } else if (kind == 's' && nextText < texts.size()) {
             out += texts[nextText++]->text;
             ++p;

@@ -1,6 +1,6 @@
 // Fills the placeholders of a localised text. Texts come from the language files, so
 // the placeholders are matched against the arguments by kind: %d takes the next
-// number, %s the next text, in the order each kind was given, so a language that puts
+// number (%02d a zero-padded one), %s the next text, in the order each kind was given, so a language that puts
 // the number first needs no other call. %% is a percent sign; anything else (or a
 // placeholder without an argument of its kind left) is copied as it stands, so a
 // mistranslated text can never read past the arguments.
