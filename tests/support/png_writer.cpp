@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/png_writer.h"
 #include "render/png_decode.h"
 
 namespace {
@@ -59,10 +60,11 @@ std::vector<uint8_t> EncodeTestPng(uint32_t width, uint32_t height, int colorTyp
 }
 
 bool WriteRgbaPngFile(const std::string& path, uint32_t width, uint32_t height, const std::vector<uint8_t>& rgba) {
-    const std::vector<uint8_t> bytes = EncodeTestPng(width, height, PNG_COLOR_TYPE_RGBA, rgba);
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return !bytes.empty() && file.good();
+    SRgbaImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels = rgba;
+    return WritePngFile(path, image);
 }
 
 bool ReadRgbaPngFile(const std::string& path, std::vector<uint8_t>* rgba, uint32_t* width, uint32_t* height) {
