@@ -1,9 +1,12 @@
 #include "world/hotel_building_world.h"
 
+#include "engine/event_manager.h"
+#include "ui/window_stack.h"
 #include "world/building_world.h"
 #include "world/floor_grid.h"
 #include "world/map_view.h"
 #include "world/npc_object.h"
+#include "world/npc_world.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -14,6 +17,13 @@ public:
         const int32_t cap = ::GetMoneyCap(GetHotelLevel());
         return cap > 0 ? static_cast<uint32_t>(cap) : 0u;
     }
+
+    // The own building is not an appeal decoration, and the neighbourhood skips its cell.
+    int32_t GetNeighbourAppealBonus(uint8_t floor, int32_t x, int32_t y) override {
+        return ::GetNeighbourAppealBonus(floor, x, y, nullptr);
+    }
+
+    bool IsMainWindowOnTop() override { return IsTopWindow(kHandlerIdMainWindow); }
 
     void RefreshFloorReachability(uint8_t floor) override { ::RefreshFloorReachability(floor); }
 
