@@ -1,9 +1,12 @@
 #include "world/hotel_building_world.h"
 
+#include "engine/game_core.h"
+#include "text/localization.h"
 #include "world/building_world.h"
 #include "world/floor_grid.h"
 #include "world/map_view.h"
 #include "world/npc_object.h"
+#include "world/npc_world.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -13,6 +16,11 @@ public:
     uint32_t GetMoneyCap() override {
         const int32_t cap = ::GetMoneyCap(GetHotelLevel());
         return cap > 0 ? static_cast<uint32_t>(cap) : 0u;
+    }
+
+    // The building asking is never an appeal decoration itself, so none is left out.
+    int32_t GetNeighbourAppealBonus(uint8_t floor, int32_t x, int32_t y) override {
+        return ::GetNeighbourAppealBonus(floor, x, y, nullptr);
     }
 
     void RefreshFloorReachability(uint8_t floor) override { ::RefreshFloorReachability(floor); }
@@ -33,6 +41,12 @@ public:
     CMapObject* FindBuildingAt(uint8_t floor, int32_t x, int32_t y) override { return ::FindBuildingAt(floor, x, y); }
 
     bool AddObjectToFloor(uint8_t floor, CMapObject* object) override { return ::AddObjectToFloor(floor, object); }
+
+    float AdjustWorldYForFloor(uint8_t /*floor*/, float x, float y) override { return ::AdjustWorldYForFloor(1, x, y); }
+
+    bool IsMainWindowOnTop() override { return ::IsMainWindowOnTop(); }
+
+    const char* GetText(int32_t id) override { return id >= 0 ? ::GetText(static_cast<uint32_t>(id)) : ""; }
 
     uint32_t GetAmbientColour() override {
         const float* c = ::GetAmbientColour();
