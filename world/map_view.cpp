@@ -53,10 +53,7 @@ SMapView gView;
 
 bool UpperFloorOnScreen() { return GetCurrentFloorIndex() > 0 && GetCurrentFloor() != nullptr; }
 
-int32_t SceneryType(CMapObject* o) {
-    auto* d = dynamic_cast<CDecoObject*>(o);
-    return d ? d->GetType() : -1;
-}
+int32_t SceneryType(CMapObject* o) { return o->GetSceneryType(); }
 
 bool IsFrontFence(CMapObject* o) {
     const int32_t t = SceneryType(o);
@@ -308,7 +305,7 @@ void DrawStructures(uint32_t floor, bool shown) {
     int32_t count = 0;
     for (CMapObject* o : GetStructureList()) {
         if (count >= 512) break;
-        const auto* wall = dynamic_cast<CDecoWall*>(o);
+        const CDecoWall* wall = o->AsDecoWall();
         if (wall == nullptr) {
             // The reception's copy marks the entrance on every floor above the ground.
             if (shown && floor > 0) items[count++] = {o, o->GetDepth(0), 0, 0};
@@ -329,7 +326,7 @@ void DrawStructures(uint32_t floor, bool shown) {
         CMapObject* o = items[i].object;
         SetMapDrawTag(o->GetId());
         o->Draw(0, items[i].dx, items[i].dy);
-        const auto* wall = dynamic_cast<CDecoWall*>(o);
+        const CDecoWall* wall = o->AsDecoWall();
         if (wall != nullptr && (wall->GetType() == 31 || wall->GetType() == 32) && wall->AreLampsLit())
             DrawMapSprite(kSpriteWallLampGlow, GetAmbientColour(), o->GetWorldX() + items[i].dx - 30.0f,
                           o->GetWorldY() + items[i].dy - 115.0f);
