@@ -190,8 +190,6 @@ void ForgetMainWindow(CMainWindow* window) {
 
 bool IsInMainGame() { return gCore.inGame != 0; }
 
-bool IsMainWindowOnTop() { return gCore.mainWindow != nullptr && GetTopWindow() == gCore.mainWindow; }
-
 void ResetAutosaveTimer() { gCore.autosaveTimer = kAutosaveSeconds; }
 
 void UpdateGameScene(float dt) {

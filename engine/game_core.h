@@ -20,8 +20,6 @@ CMainWindow* GetMainWindow();
 // The main window calls this when it is deleted, so that no stale pointer remains.
 void ForgetMainWindow(CMainWindow* window);
 bool IsInMainGame();
-// True while the main window is the top window of the stack.
-bool IsMainWindowOnTop();
 
 void ResetAutosaveTimer();
 void UpdateGameScene(float dt);

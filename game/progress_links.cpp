@@ -1,6 +1,7 @@
 #include "game/progress_links.h"
 
 #include "engine/game_core.h"
+#include "ui/tutorial_marker.h"
 #include "windows/floor_windows.h"
 #include "windows/loading_overlay.h"
 #include "windows/main_window.h"
@@ -11,7 +12,6 @@
 #include "windows/quest_window.h"
 #include "windows/secure_account_screen.h"
 #include "windows/shop_window.h"
-#include "windows/tutorial_marker.h"
 
 namespace {
 

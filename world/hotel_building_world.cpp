@@ -1,7 +1,8 @@
 #include "world/hotel_building_world.h"
 
-#include "engine/game_core.h"
+#include "engine/event_manager.h"
 #include "text/localization.h"
+#include "ui/window_stack.h"
 #include "world/building_world.h"
 #include "world/floor_grid.h"
 #include "world/map_view.h"
@@ -18,10 +19,12 @@ public:
         return cap > 0 ? static_cast<uint32_t>(cap) : 0u;
     }
 
-    // The building asking is never an appeal decoration itself, so none is left out.
+    // The own building is not an appeal decoration, and the neighbourhood skips its cell.
     int32_t GetNeighbourAppealBonus(uint8_t floor, int32_t x, int32_t y) override {
         return ::GetNeighbourAppealBonus(floor, x, y, nullptr);
     }
+
+    bool IsMainWindowOnTop() override { return IsTopWindow(kHandlerIdMainWindow); }
 
     void RefreshFloorReachability(uint8_t floor) override { ::RefreshFloorReachability(floor); }
 
@@ -43,8 +46,6 @@ public:
     bool AddObjectToFloor(uint8_t floor, CMapObject* object) override { return ::AddObjectToFloor(floor, object); }
 
     float AdjustWorldYForFloor(uint8_t /*floor*/, float x, float y) override { return ::AdjustWorldYForFloor(1, x, y); }
-
-    bool IsMainWindowOnTop() override { return ::IsMainWindowOnTop(); }
 
     const char* GetText(int32_t id) override { return id >= 0 ? ::GetText(static_cast<uint32_t>(id)) : ""; }
 
