@@ -29,6 +29,7 @@ struct SInventoryBuildingOps {
     void (*afterLoad)(CBaseBuildingObject* building) = nullptr;
 };
 void SetInventoryBuildingOps(const SInventoryBuildingOps& ops);
+const SInventoryBuildingOps& GetInventoryBuildingOps();
 
 constexpr int kInventoryBaseCapacity = 10;
 constexpr int kInventoryMaxExpansions = 40;
