@@ -26,10 +26,17 @@ SShellState gShell;
 
 GameViewController& Controller() { return *GameViewController::applicationInstance(); }
 
+// Quitting leaves as going to the background does (the reminders are scheduled then),
+// unless the game is already there.
 void Terminate() {
     if (gShell.terminated) return;
     gShell.terminated = true;
-    MainAppDelegate::Shared().applicationWillTerminate();
+    MainAppDelegate& app = MainAppDelegate::Shared();
+    if (!gShell.minimised) {
+        app.applicationWillResignActive();
+        app.applicationDidEnterBackground();
+    }
+    app.applicationWillTerminate();
 }
 
 void MouseTouch(int phase, float x, float y, int taps) {

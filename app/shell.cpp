@@ -49,6 +49,7 @@ int RunShell(const SLaunchOptions& options) {
     std::stable_sort(script.begin(), script.end(),
                      [](const SScriptedTouch& a, const SScriptedTouch& b) { return a.frame < b.frame; });
 
+    ResetShellEvents();  // a fresh window: not minimised, not yet terminated
     if (options.seed) SetFixedRandomSeed(*options.seed);
     const bool fakeClock = options.fixedDt || options.clock;
     if (fakeClock) UseFakeClock(options.clock ? *options.clock * 1000u : GetTimeMilliseconds());

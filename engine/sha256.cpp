@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define LUMBREVALE_SHA_EXTENSIONS 1
+#endif
+
 namespace {
 
 constexpr uint32_t kRoundConstants[64] = {
@@ -19,15 +24,7 @@ constexpr uint32_t kInitialHash[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54f
 
 uint32_t Rotr(uint32_t x, int n) { return x >> n | x << (32 - n); }
 
-}  // namespace
-
-void Sha256Init(SSha256Context* context) {
-    std::memcpy(context->state, kInitialHash, sizeof(kInitialHash));
-    context->bitCount = 0;
-    context->blockUsed = 0;
-}
-
-void Sha256Transform(SSha256Context* context, const uint8_t block[64]) {
+void TransformPortable(uint32_t state[8], const uint8_t* block) {
     uint32_t w[64];
     for (int i = 0; i < 16; ++i)
         w[i] = static_cast<uint32_t>(block[i * 4]) << 24 | static_cast<uint32_t>(block[i * 4 + 1]) << 16 |
@@ -37,8 +34,8 @@ void Sha256Transform(SSha256Context* context, const uint8_t block[64]) {
         const uint32_t s1 = Rotr(w[i - 2], 17) ^ Rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
         w[i] = w[i - 16] + s0 + w[i - 7] + s1;
     }
-    uint32_t a = context->state[0], b = context->state[1], c = context->state[2], d = context->state[3];
-    uint32_t e = context->state[4], f = context->state[5], g = context->state[6], h = context->state[7];
+    uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
+    uint32_t e = state[4], f = state[5], g = state[6], h = state[7];
     for (int i = 0; i < 64; ++i) {
         const uint32_t t1 =
             h + (Rotr(e, 6) ^ Rotr(e, 11) ^ Rotr(e, 25)) + ((e & f) ^ (~e & g)) + kRoundConstants[i] + w[i];
@@ -52,14 +49,98 @@ void Sha256Transform(SSha256Context* context, const uint8_t block[64]) {
         b = a;
         a = t1 + t2;
     }
-    context->state[0] += a;
-    context->state[1] += b;
-    context->state[2] += c;
-    context->state[3] += d;
-    context->state[4] += e;
-    context->state[5] += f;
-    context->state[6] += g;
-    context->state[7] += h;
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+    state[4] += e;
+    state[5] += f;
+    state[6] += g;
+    state[7] += h;
+}
+
+void TransformBlocksPortable(uint32_t state[8], const uint8_t* data, uint64_t blocks) {
+    for (; blocks; --blocks, data += 64) TransformPortable(state, data);
+}
+
+#ifdef LUMBREVALE_SHA_EXTENSIONS
+// The processor's SHA extensions run four rounds in two instructions; this is what
+// makes hashing a whole save image cheap (about the speed of a tuned library).
+// The state is kept as the instructions want it: ABEF and CDGH.
+__attribute__((target("sha,sse4.1"))) void TransformBlocksShaExtensions(uint32_t state[8], const uint8_t* data,
+                                                                        uint64_t blocks) {
+    const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    __m128i dcba = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[0]));
+    __m128i hgfe = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[4]));
+    const __m128i cdab = _mm_shuffle_epi32(dcba, 0xB1);
+    const __m128i efgh = _mm_shuffle_epi32(hgfe, 0x1B);
+    __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
+
+    for (; blocks; --blocks, data += 64) {
+        const __m128i abefSaved = abef;
+        const __m128i cdghSaved = cdgh;
+        __m128i words[4];  // the last sixteen schedule words, four to a register
+#pragma GCC unroll 16
+        for (int group = 0; group < 16; ++group) {
+            __m128i w;
+            if (group < 4) {
+                w = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + group * 16)), byteSwap);
+            } else {
+                w = _mm_sha256msg1_epu32(words[group & 3], words[(group + 1) & 3]);
+                w = _mm_add_epi32(w, _mm_alignr_epi8(words[(group + 3) & 3], words[(group + 2) & 3], 4));
+                w = _mm_sha256msg2_epu32(w, words[(group + 3) & 3]);
+            }
+            words[group & 3] = w;
+            __m128i message =
+                _mm_add_epi32(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kRoundConstants[group * 4])));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+            message = _mm_shuffle_epi32(message, 0x0E);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+        }
+        abef = _mm_add_epi32(abef, abefSaved);
+        cdgh = _mm_add_epi32(cdgh, cdghSaved);
+    }
+
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+bool HasShaExtensions() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+}
+#endif
+
+using TransformBlocksFunction = void (*)(uint32_t state[8], const uint8_t* data, uint64_t blocks);
+
+TransformBlocksFunction ChooseTransformBlocks() {
+#ifdef LUMBREVALE_SHA_EXTENSIONS
+    if (HasShaExtensions()) return TransformBlocksShaExtensions;
+#endif
+    return TransformBlocksPortable;
+}
+
+// Chosen once; every context uses the same function, so digests never depend on
+// which path ran.
+const TransformBlocksFunction gTransformBlocks = ChooseTransformBlocks();
+
+}  // namespace
+
+void Sha256Init(SSha256Context* context) {
+    std::memcpy(context->state, kInitialHash, sizeof(kInitialHash));
+    context->bitCount = 0;
+    context->blockUsed = 0;
+}
+
+void Sha256Transform(SSha256Context* context, const uint8_t block[64]) { gTransformBlocks(context->state, block, 1); }
+
+bool Sha256UsesShaExtensions() { return gTransformBlocks != TransformBlocksPortable; }
+
+void Sha256TransformPortableForTest(uint32_t state[8], const uint8_t* data, uint64_t blocks) {
+    TransformBlocksPortable(state, data, blocks);
 }
 
 void Sha256Update(SSha256Context* context, const uint8_t* data, uint64_t length) {
@@ -74,7 +155,12 @@ void Sha256Update(SSha256Context* context, const uint8_t* data, uint64_t length)
         Sha256Transform(context, context->block);
         context->blockUsed = 0;
     }
-    for (; length >= 64; data += 64, length -= 64) Sha256Transform(context, data);
+    if (length >= 64) {
+        const uint64_t blocks = length / 64;
+        gTransformBlocks(context->state, data, blocks);
+        data += blocks * 64;
+        length -= blocks * 64;
+    }
     if (length) {
         std::memcpy(context->block, data, length);
         context->blockUsed = static_cast<uint32_t>(length);

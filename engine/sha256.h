@@ -20,3 +20,8 @@ void Sha256Update(SSha256Context* context, const uint8_t* data, uint64_t length)
 void Sha256Final(SSha256Context* context, uint8_t digest[kSha256DigestBytes]);
 // All of the above in one call; a negative length digests nothing.
 void Sha256Digest(const uint8_t* data, int length, uint8_t digest[kSha256DigestBytes]);
+
+// Whether blocks go through the processor's SHA instructions (chosen once at start).
+bool Sha256UsesShaExtensions();
+// The plain C block function, whatever the processor offers: tests compare the two.
+void Sha256TransformPortableForTest(uint32_t state[8], const uint8_t* data, uint64_t blocks);

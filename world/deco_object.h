@@ -20,6 +20,7 @@ public:
     SMapRect GetScreenBounds() override;
 
     int32_t GetType() const { return mType; }
+    int32_t GetSceneryType() const override { return mType; }
 
 private:
     int32_t mType;

@@ -18,6 +18,7 @@ public:
     bool Save(uint8_t* out, uint32_t size) override { return SavePosition(out, size); }
     SMapRect GetScreenBounds() override;
 
+    CDecoWall* AsDecoWall() override { return this; }
     int32_t GetType() const { return mType; }
     bool HasLamps() const { return mHasLamps != 0; }
     bool AreLampsLit() const { return mLampsLit != 0; }

@@ -23,6 +23,7 @@ struct SMapRect {
 constexpr uint32_t kMapObjectPositionSize = 12;
 
 class CBaseBuildingObject;
+class CDecoWall;
 
 class CMapObject {
 public:
@@ -34,6 +35,10 @@ public:
     // The object as a building of the building base, or nullptr: a virtual call where
     // guest scans over whole floor lists would otherwise pay for a dynamic_cast each.
     virtual CBaseBuildingObject* AsBaseBuilding() { return nullptr; }
+    // The same for the outer wall pieces and the scenery type of street, fence and stair
+    // pieces (-1 for every other object): the map view asks on every object it draws.
+    virtual CDecoWall* AsDecoWall() { return nullptr; }
+    virtual int32_t GetSceneryType() const { return -1; }
 
     virtual bool LoadGraphics() = 0;
     // Called by the world before every deletion.

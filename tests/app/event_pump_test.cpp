@@ -98,8 +98,17 @@ TEST_F(EventPumpTest, WindowEventsGiveTheLifeCycleInOrder) {
     PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
     PushWindow(SDL_WINDOWEVENT_CLOSE);
     EXPECT_FALSE(PumpShellEvents());
+    EXPECT_EQ(hooks, (std::vector<std::string>{
+                         "applicationWillResignActive:", "applicationDidEnterBackground:",
+                         "applicationWillEnterForeground:", "applicationDidBecomeActive:",
+                         "applicationWillResignActive:", "applicationDidEnterBackground:", "applicationWillTerminate:"}));
+}
+
+TEST_F(EventPumpTest, QuittingWhileMinimisedDoesNotEnterTheBackgroundTwice) {
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindow(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(PumpShellEvents());
     EXPECT_EQ(hooks, (std::vector<std::string>{"applicationWillResignActive:", "applicationDidEnterBackground:",
-                                               "applicationWillEnterForeground:", "applicationDidBecomeActive:",
                                                "applicationWillTerminate:"}));
 }
 
@@ -109,7 +118,9 @@ TEST_F(EventPumpTest, QuitTerminatesOnce) {
     SDL_PushEvent(&quit);
     PushWindow(SDL_WINDOWEVENT_CLOSE);
     EXPECT_FALSE(PumpShellEvents());
-    EXPECT_EQ(hooks, (std::vector<std::string>{"applicationWillTerminate:"}));
+    // Quitting schedules the reminders as going to the background does.
+    EXPECT_EQ(hooks, (std::vector<std::string>{"applicationWillResignActive:", "applicationDidEnterBackground:",
+                                               "applicationWillTerminate:"}));
 }
 
 TEST_F(EventPumpTest, LeftButtonIsOneFinger) {

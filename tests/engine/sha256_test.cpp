@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,4 +66,24 @@ TEST(Sha256, UpdatesInUnevenPiecesGiveTheOneCallDigest) {
     uint8_t pieced[kSha256DigestBytes];
     Sha256Final(&context, pieced);
     EXPECT_EQ(Hex(whole), Hex(pieced));
+}
+
+// Whichever block function the processor gets, it must agree with the plain one on
+// every input; runs of several blocks also check the state carried between blocks.
+TEST(Sha256, FastBlockPathMatchesThePlainOne) {
+    std::vector<uint8_t> data(64 * 9);
+    uint32_t seed = 12345;
+    for (uint8_t& byte : data) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(seed >> 16);
+    }
+    for (uint64_t blocks = 1; blocks <= 9; ++blocks) {
+        SSha256Context context;
+        Sha256Init(&context);
+        uint32_t plain[8];
+        std::copy(context.state, context.state + 8, plain);
+        Sha256Update(&context, data.data(), blocks * 64);
+        Sha256TransformPortableForTest(plain, data.data(), blocks);
+        EXPECT_TRUE(std::equal(plain, plain + 8, context.state)) << blocks << " blocks";
+    }
 }

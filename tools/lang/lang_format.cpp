@@ -45,38 +45,6 @@ bool ParseConversions(const std::string& text, std::vector<std::string>& out, st
     return true;
 }
 
-bool LoadSource(const std::string& path, std::vector<std::string>& texts, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    texts.clear();
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            error = path + ":" + std::to_string(texts.size() + 1) + ": carriage return";
-            return false;
-        }
-        std::string text;
-        for (size_t i = 0; i < line.size(); ++i) {
-            if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == 'n' || line[i + 1] == '\\')) {
-                text += line[i + 1] == 'n' ? '\n' : '\\';
-                ++i;
-            } else {
-                text += line[i];
-            }
-        }
-        texts.push_back(text);
-    }
-    if (texts.size() != kTextCount) {
-        error = path + ": " + std::to_string(texts.size()) + " lines, expected one per text id (" +
-                std::to_string(kTextCount) + ")";
-        return false;
-    }
-    return true;
-}
-
 bool LoadFormats(const std::string& path, FormatTable& table, std::string& error) {
     std::ifstream in(path);
     if (!in) {

@@ -1,4 +1,4 @@
-// Reading the language sources and checking the printf conversions of their texts.
+// Checking the printf conversions of the texts against what their callers pass.
 #pragma once
 
 #include <map>
@@ -13,11 +13,6 @@ constexpr int kTextCount = 911;
 // d and i both "d". Returns false for a malformed or refused conversion ('*' widths
 // and %n take arguments no caller passes).
 bool ParseConversions(const std::string& text, std::vector<std::string>& out, std::string& error);
-
-// A source file: one line per text id; "\n" is a line break and "\\" a backslash, every
-// other backslash stays as it is (label markup). Returns false unless it has exactly
-// kTextCount lines.
-bool LoadSource(const std::string& path, std::vector<std::string>& texts, std::string& error);
 
 // The conversion table: text id -> language ("" for all) -> conversions.
 using FormatTable = std::map<int, std::map<std::string, std::vector<std::string>>>;
