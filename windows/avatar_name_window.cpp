@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kCmdOk = 0, kCmdName = 1, kCmdNameEntered = 2, kCmdFirstAvatar = 3;
 constexpr uint32_t kTextNameCaption = 521, kTextAvatarCaption = 520, kTextOk = 11, kTextNamePrompt = 517;
 constexpr uint32_t kTutorialNaming = 6;
-constexpr int kPointerSprite = 133;
+constexpr int32_t kPointerDirection = 0;
 }  // namespace
 
 void OpenAvatarNameWindow(CStatusWidget* owner) { (new CAvatarNameWindow(owner))->Show(); }
@@ -86,7 +86,6 @@ void CAvatarNameWindow::Initialize() {
     mOkLabel.SetText(GetText(kTextOk));
     mOkButton->AddChild(&mOkLabel);
 
-    mPointer.SetImage(kPointerSprite);
     PlacePointer();
 }
 
@@ -123,7 +122,7 @@ void CAvatarNameWindow::PlacePointer() {
         mPointerX = 425;
         mPointerY = 450;
     }
-    mPointer.SetPosition(mPointerX, mPointerY);
+    mPointer.SetPointer(kPointerDirection, mPointerX, mPointerY);
     AddChild(&mPointer);  // last, so that it stays on top
 }
 

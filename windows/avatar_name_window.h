@@ -6,6 +6,7 @@
 
 #include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/tutorial_marker.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
 #include "windows/avatar_widget.h"
@@ -49,7 +50,7 @@ private:
     CUI3PartImage mOkFace;
     CUITextLabel mOkLabel;
     CUIButton* mOkButton = nullptr;
-    CUIImage mPointer;  // the tutorial's pointing hand
+    CTutorialWidget mPointer;
     float mPointerX = 0, mPointerY = 0;
     uint8_t mNameChosen = 0, mAvatarChosen = 0;
     char mNameBuffer[64] = {};

@@ -10,7 +10,7 @@
 #include "ui/ui_button.h"
 #include "ui/ui_image.h"
 #include "windows/guest_info_window.h"
-#include "windows/tutorial_marker.h"
+#include "ui/tutorial_marker.h"
 
 class CMainWindow;
 class CMapObject;

@@ -17,7 +17,8 @@ namespace {
 enum : int32_t { kCmdClose = 0, kCmdUse = 1, kCmdFirstItem = 3 };
 constexpr uint32_t kTutorialUseStep = 2;
 constexpr int kTutorialItem = 2;
-constexpr uint32_t kMsgDeselect = 32768;  // to the main window
+constexpr int32_t kTutorialBuildingType = 5;  // the building the tutorial's item step points at
+constexpr uint32_t kMsgDeselect = 32768;      // to the main window
 constexpr int kCapacityItem = 10, kPriceItem = 9, kAppealItem = 8;
 
 uint16_t AddBonus(uint16_t bonus, uint32_t gain) {
@@ -61,6 +62,7 @@ SItemUseGains SpendItemsOnBuilding(CBaseBuildingObject* building, const ItemCoun
                 }
             }
             TakeItems(i, 1);
+            ++g.spent;
             building->AddItemUseCount(static_cast<uint16_t>(i), 1);
         }
     }
@@ -316,9 +318,13 @@ void CUseItemResultWindow::HandleEvent(SEventMessage* message) {
     if (message->GetId() != kCmdClose) return;
     if (mReveal > 0.0f) {
         FinishReveal();
-    } else {
-        Close();
+        return;
     }
+    // The item step of the tutorial is done once an item went into the building it points
+    // at; the main window then shows the next step's guide as it gets the focus back.
+    if (GetTutorialStep() == kTutorialUseStep && mType == kTutorialBuildingType && mGains.spent > 0)
+        AdvanceTutorialStep();
+    Close();
 }
 
 void OpenUseItemWindow(CBaseBuildingObject* building) {

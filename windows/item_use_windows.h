@@ -25,6 +25,7 @@ using ItemCounts = std::array<uint32_t, kItemKindCount>;
 struct SItemUseGains {
     uint32_t capacity = 0, appeal = 0, price = 0;
     int rating = 2;
+    uint32_t spent = 0;  // units taken from the stock
 };
 
 // Spends the chosen items on the building (taken from the stock and counted on the

@@ -6,7 +6,8 @@
 #include "windows/social_text.h"
 
 namespace {
-constexpr int kPortraitSprite = 13, kBoxSprite = 132, kHandSprite = 133;
+constexpr int kPortraitSprite = 13, kBoxSprite = 132;
+constexpr int32_t kHandDirection = 2;
 // Long enough for any text to be fully revealed in one update.
 constexpr float kRevealAll = 1.0e6f;
 
@@ -49,8 +50,7 @@ void CMascotWindow::Initialize() {
     mLabel.SetFont(6);
     mLabel.SetColor(104, 41, 3, 255);
     AddChild(&mLabel);
-    mHand.SetImage(kHandSprite);
-    mHand.SetPosition(d + 620, e + 80);
+    mHand.SetPointer(kHandDirection, d + 620, e + 80);
     mHand.SetVisible(false);
     AddChild(&mHand);
     mIndex = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "text/text_label.h"
+#include "ui/tutorial_marker.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
 #include "ui/ui_window.h"
@@ -44,7 +45,7 @@ private:
     CUIImage mPortrait;
     CUI9PartImage mBox;
     CUITextLabel mLabel;
-    CUIImage mHand;  // the pointing hand, direction 2 (down)
+    CTutorialWidget mHand;  // the pointing hand, direction 2
     uint32_t mIndex = 0;
     uint32_t mCount = 0;
     uint32_t mTextIds[kMascotMaxTexts] = {};

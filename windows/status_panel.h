@@ -10,7 +10,7 @@
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
 #include "ui/ui_window.h"
-#include "windows/tutorial_marker.h"
+#include "ui/tutorial_marker.h"
 
 class CMapObject;
 

@@ -1,6 +1,5 @@
-// Sprites go through the 2D front end and the part-image widgets. Text labels draw nothing
-// yet and are measured with a fixed advance per byte until the text-label widget exists;
-// the layout arithmetic of the callers stays exact and testable either way.
+// Sprites go through the 2D front end and the part-image widgets; texts through the
+// game's text label, which also measures them.
 #include "world/building_draw.h"
 
 #include "render/draw2d.h"
@@ -9,11 +8,6 @@
 #include "render/sprite_textures.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
-
-namespace {
-constexpr float kAdvancePerByte = 11.0f;  // texels per byte of text (stand-in measurement)
-constexpr float kLineHeight = 22.0f;      // texels per line of text (stand-in measurement)
-}  // namespace
 
 uint32_t PackColour(float r, float g, float b, float a) {
     auto c = [](float v) { return static_cast<uint32_t>(static_cast<uint8_t>(v * 255.0f)); };
@@ -38,23 +32,38 @@ void SCropImage::Draw(float offsetX, float offsetY) const {
     image.Draw(offsetX, offsetY);
 }
 
+CBuildingLabel::CBuildingLabel(int32_t font, int32_t alignment)
+    : mFont(font), mAlignment(alignment), mLabel(std::make_unique<CUITextLabel>()) {
+    mLabel->SetFont(static_cast<uint32_t>(font));
+    mLabel->SetAlignment(alignment);
+}
+
 void CBuildingLabel::SetText(const std::string& text) {
+    if (text == mText) return;
     mText = text;
-    mTextW = text.empty() ? 0.0f : kAdvancePerByte * static_cast<float>(text.size());
-    mTextH = text.empty() ? 0.0f : kLineHeight;
+    mLabel->SetText(text.empty() ? nullptr : text.c_str());
+    mTextW = mTextH = 0.0f;
+    if (!text.empty()) mLabel->MeasureText(&mTextW, &mTextH);
 }
 
 void CBuildingLabel::SetColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     mColour = uint32_t(a) << 24 | uint32_t(b) << 16 | uint32_t(g) << 8 | r;
+    mLabel->SetColor(r, g, b, a);
 }
 
 void CBuildingLabel::SetEffect(int32_t effect, float dx, float dy) {
     mEffect = effect;
     mEffectDx = dx;
     mEffectDy = dy;
+    mLabel->SetEffect(effect, dx, dy);
 }
 
-void CBuildingLabel::Draw(float, float) const {}
+void CBuildingLabel::Draw(float offsetX, float offsetY) const {
+    if (mText.empty() || mAlpha <= 0.0f) return;
+    mLabel->SetAlpha(mAlpha * static_cast<float>(mColour >> 24) / 255.0f);
+    mLabel->SetPosition(mX, mY);
+    mLabel->Draw(offsetX, offsetY);
+}
 
 SSpriteUV GetSpriteFrameUV(int32_t spriteId) {
     SSpriteUV uv;

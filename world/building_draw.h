@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "text/text_label.h"
 
 class CMapObject;
 struct SSpriteFrame;
@@ -34,7 +37,7 @@ struct SCropImage {
 // A one-line text label with font, alignment, colour and an optional drop effect.
 class CBuildingLabel {
 public:
-    CBuildingLabel(int32_t font, int32_t alignment) : mFont(font), mAlignment(alignment) {}
+    CBuildingLabel(int32_t font, int32_t alignment);
 
     void SetText(const std::string& text);
     void SetColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
@@ -62,6 +65,7 @@ private:
     std::string mText;
     float mTextW = 0, mTextH = 0;
     float mX = 0, mY = 0;
+    std::unique_ptr<CUITextLabel> mLabel;  // the drawn text; placed anew on every draw
 };
 
 constexpr int32_t kAlignCentreMiddle = 18;

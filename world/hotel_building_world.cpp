@@ -1,9 +1,13 @@
 #include "world/hotel_building_world.h"
 
+#include "engine/event_manager.h"
+#include "text/localization.h"
+#include "ui/window_stack.h"
 #include "world/building_world.h"
 #include "world/floor_grid.h"
 #include "world/map_view.h"
 #include "world/npc_object.h"
+#include "world/npc_world.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -14,6 +18,13 @@ public:
         const int32_t cap = ::GetMoneyCap(GetHotelLevel());
         return cap > 0 ? static_cast<uint32_t>(cap) : 0u;
     }
+
+    // The own building is not an appeal decoration, and the neighbourhood skips its cell.
+    int32_t GetNeighbourAppealBonus(uint8_t floor, int32_t x, int32_t y) override {
+        return ::GetNeighbourAppealBonus(floor, x, y, nullptr);
+    }
+
+    bool IsMainWindowOnTop() override { return IsTopWindow(kHandlerIdMainWindow); }
 
     void RefreshFloorReachability(uint8_t floor) override { ::RefreshFloorReachability(floor); }
 
@@ -33,6 +44,10 @@ public:
     CMapObject* FindBuildingAt(uint8_t floor, int32_t x, int32_t y) override { return ::FindBuildingAt(floor, x, y); }
 
     bool AddObjectToFloor(uint8_t floor, CMapObject* object) override { return ::AddObjectToFloor(floor, object); }
+
+    float AdjustWorldYForFloor(uint8_t /*floor*/, float x, float y) override { return ::AdjustWorldYForFloor(1, x, y); }
+
+    const char* GetText(int32_t id) override { return id >= 0 ? ::GetText(static_cast<uint32_t>(id)) : ""; }
 
     uint32_t GetAmbientColour() override {
         const float* c = ::GetAmbientColour();

@@ -9,6 +9,7 @@
 #include "gamedata/save_file.h"
 #include "render/screen_size.h"
 #include "text/text_label.h"
+#include "ui/tutorial_marker.h"
 #include "world/building_access.h"
 #include "world/deco_object.h"
 #include "world/deco_wall.h"
@@ -25,6 +26,7 @@ constexpr float kFloatingTextLife = 2.0f;
 constexpr float kFloatingTextFade = 0.5f;    // alpha per second
 constexpr float kFloatingTextRise = 100.0f;  // world units per second
 constexpr float kGuideArrowLift = 150.0f;
+constexpr int32_t kGuideArrowDirection = 3;  // the hand above the point, pointing down
 constexpr int32_t kStairsUpType = 87;
 constexpr int32_t kReceptionBuildingType = 3;
 constexpr int32_t kForegroundBand = 19;
@@ -47,7 +49,8 @@ struct SMapView {
     SDrawListEntry drawList[kDrawListCapacity];
     int32_t drawCount = 0;
     std::list<SFloatingText> texts;
-    std::unique_ptr<CUITextLabel> hintLabel;  // text 590, made on first use
+    std::unique_ptr<CUITextLabel> hintLabel;      // text 590, made on first use
+    std::unique_ptr<CTutorialWidget> guideArrow;  // made on first use
 };
 SMapView gView;
 
@@ -424,6 +427,7 @@ void UpdateFloatingTexts(float dt) {
         it->label->SetPosition(it->x, it->y);
         ++it;
     }
+    if (gView.guideArrow) gView.guideArrow->Update(dt);
 }
 
 // Drawn inside the map transform: a text's position is a map point.
@@ -431,9 +435,16 @@ void DrawFloatingTexts() {
     for (SFloatingText& t : gView.texts) t.label->Draw(0, 0);
 }
 
-// The guide arrow is the tutorial's pointing widget, which the windows own; the map view
-// only says where it goes.
-void DrawGuideArrow(float, float) {}
+// The tutorial's pointing hand, above the point and pointing down at it; drawn inside the
+// map transform, so (x, y) is a map point.
+void DrawGuideArrow(float x, float y) {
+    if (!gView.guideArrow) {
+        gView.guideArrow = std::make_unique<CTutorialWidget>();
+        gView.guideArrow->SetPointer(kGuideArrowDirection, 0.0f, 0.0f);
+    }
+    gView.guideArrow->SetPosition(x, y);
+    gView.guideArrow->Draw(0, 0);
+}
 
 void DrawHintLabel(float x, float y) {
     if (!gView.hintLabel) {
@@ -448,6 +459,7 @@ void DrawHintLabel(float x, float y) {
 void ClearFloatingTexts() {
     gView.texts.clear();
     gView.hintLabel.reset();
+    gView.guideArrow.reset();
     gView.dragged = nullptr;
     gView.markerOn = false;
 }

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
-TEST(NoticeBubble, SizesFrameAroundTheText) {
+#include "text/text_fixture.h"
+
+namespace {
+// The labels measure and draw through the null font.
+class NoticeBubbleText : public TextTest {};
+}  // namespace
+
+TEST_F(NoticeBubbleText, SizesFrameAroundTheText) {
     CNoticeBubble bubble;
     bubble.SetText("Full", false);
     const float w = bubble.GetLabel().GetTextWidth(), h = bubble.GetLabel().GetTextHeight();

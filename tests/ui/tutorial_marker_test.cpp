@@ -1,4 +1,4 @@
-#include "windows/tutorial_marker.h"
+#include "ui/tutorial_marker.h"
 
 #include "tests/windows/windows_test_support.h"
 

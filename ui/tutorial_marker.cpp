@@ -1,4 +1,4 @@
-#include "windows/tutorial_marker.h"
+#include "ui/tutorial_marker.h"
 
 #include "render/sprite_frame.h"
 #include "text/localization.h"
