@@ -1,5 +1,8 @@
 #include "render/sprite_textures.h"
 
+#include <cstdio>
+
+#include "engine/clock.h"
 #include "platform/gpu.h"
 #include "render/png_decode.h"
 #include "render/sprite_resource.h"
@@ -12,7 +15,13 @@ struct STextureSlot {
     STexture* texture = nullptr;
     float keepAliveSeconds = 0;
     bool pinned = false;
+    uint64_t retryAtMs = 0;  // after a failed load, no new try before this time
+    bool failureLogged = false;
 };
+
+// A missing or damaged image is tried again at most this often: each try reads and
+// decodes the whole file, and sprites of it are looked up hundreds of times a frame.
+constexpr uint64_t kLoadRetryMs = 1000;
 
 struct SSpriteTables {
     SSpriteFrame* atlasFrames = gAtlasFrames;
@@ -35,9 +44,22 @@ void LoadSlot(STextureSlot* slot, int resource, uint32_t offset, uint32_t length
     // Without a GPU device no texture can be made: reading and decoding the atlas again
     // on every lookup (headless runs draw hundreds of sprites a frame) only wastes time.
     if (slot->texture || !GetGpuDevice()) return;
+    const uint64_t now = GetTimeMilliseconds();
+    // A clock set back by more than the wait does not hold the retry off for good.
+    if (slot->retryAtMs != 0 && now < slot->retryAtMs && slot->retryAtMs - now <= kLoadRetryMs) return;
     const std::vector<uint8_t> bytes = ReadSpriteResource(resource, offset, length);
-    if (bytes.empty()) return;
-    slot->texture = CreateTextureFromPng(bytes.data(), bytes.size(), true, true);
+    if (!bytes.empty()) slot->texture = CreateTextureFromPng(bytes.data(), bytes.size(), true, true);
+    if (slot->texture) {
+        slot->retryAtMs = 0;
+        slot->failureLogged = false;
+        return;
+    }
+    slot->retryAtMs = now + kLoadRetryMs;
+    if (!slot->failureLogged) {
+        std::fprintf(stderr, "[sprites] image %d at %u (%u bytes) is missing or damaged; its sprites are not drawn\n",
+                     resource, offset, length);
+        slot->failureLogged = true;
+    }
 }
 
 void FreeSlot(STextureSlot* slot) {
@@ -85,14 +107,14 @@ SSpriteFrame* GetPackedSpriteFrame(int spriteId) {
 
 int ResetSpriteTextures() {
     // Textures loaded before a re-init (atlas 0 is used early at start-up) are freed
-    // rather than forgotten.
+    // rather than forgotten, and every image may be tried afresh.
     for (STextureSlot& slot : gAtlasSlots) {
         FreeSlot(&slot);
-        slot.pinned = false;
+        slot = STextureSlot{};
     }
     for (STextureSlot& slot : gPackedSlots) {
         FreeSlot(&slot);
-        slot.pinned = false;
+        slot = STextureSlot{};
     }
     for (int atlas : kPinnedAtlases) gAtlasSlots[atlas].pinned = true;
     gPackedSlots[kPinnedPackedImage].pinned = true;
