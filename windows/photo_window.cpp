@@ -13,6 +13,7 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/ui_button.h"
+#include "windows/message_box.h"
 #include "windows/progress_calls.h"
 #include "world/map_view.h"
 
@@ -161,9 +162,8 @@ void CCameraWindow::HandleEvent(SEventMessage* message) {
         }
         case kMsgShareFinished: {
             if (message->GetInt(1) != 0) {
-                SProgressBox box;
+                SMessageBox box;
                 box.title = GetText(632);
-                box.withClose = false;
                 const uint32_t coins = GetPhotoBonusCoins(GetPlayerWorld().GetHotelLevel());
                 if (IsPhotoBonusReady() && ClaimPhotoBonus()) {
                     AddMoney(static_cast<int32_t>(coins));
@@ -174,7 +174,7 @@ void CCameraWindow::HandleEvent(SEventMessage* message) {
                 // A desktop has no share sheet: the player is told where the picture went.
                 const std::string& picture = GetLastSharedPicturePath();
                 if (!picture.empty()) box.message += std::string("\n") + GetText(889) + "\n" + picture;
-                ShowProgressBox(box);
+                ShowMessageBox(box);
             }
             Close();
             break;
