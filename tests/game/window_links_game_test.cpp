@@ -147,7 +147,7 @@ TEST_F(WindowLinksInGame, TheNewFloorSaleAddsTheFloorOnScreen) {
     PressTop(CBuildFloorWindow::kCommandBuild);
     EXPECT_EQ(floors + 1, GetFloorCount());
     EXPECT_EQ(1u, GetCurrentFloorIndex());
-    EXPECT_TRUE(milestone->IsDone());
+    for (const auto& row : quests->GetRows()) EXPECT_NE(kQuestLevelMilestone, row->GetKind());
 }
 
 TEST_F(WindowLinksInGame, AFoundItemReachesTheStockOnceThroughItsWindow) {
@@ -193,6 +193,23 @@ TEST_F(WindowLinksInGame, APhotoSharedPaysItsBonusAndSaysSo) {
     const std::string message = box->GetMessageLabel().GetText();
     EXPECT_NE(std::string::npos, message.find(GetText(889)));
     EXPECT_NE(std::string::npos, message.find("/pictures/lumbrevale/hotel-")) << message;
+}
+
+TEST_F(WindowLinksInGame, TheQuestWindowShowsAnInvestmentUnlockedWhileItIsOpen) {
+    StartPlaying();
+    OpenQuestWindow();
+    Settle();
+    CQuestWindow* quests = TopWindowAs<CQuestWindow>();
+    ASSERT_NE(nullptr, quests);
+    auto investmentRows = [quests] {
+        int count = 0;
+        for (const auto& row : quests->GetRows()) count += row->GetKind() == kQuestInvestment ? 1 : 0;
+        return count;
+    };
+    const int before = investmentRows();
+    UnlockInvestment(0);  // what a new building of the hotel does
+    Settle();
+    EXPECT_EQ(before + 1, investmentRows());
 }
 
 }  // namespace
