@@ -49,7 +49,7 @@ struct SSaveState {
     // Set when an unreadable save could not be moved aside: saving would overwrite it.
     bool blocked = false;
     std::string movedAsidePath;
-    std::string notice;
+    std::string noticePath;      // the kept file, until the player has been told
     bool lastWriteOk = false;    // the last finished write reached the file
     bool forcedPending = false;  // a cloud save asked for while a write ran
 };
@@ -191,14 +191,13 @@ void MoveUnreadableSaveAside() {
     for (int n = 1; FileExists(target) && n < 100; ++n) target = base + "-" + std::to_string(n);
     if (FileExists(target) || std::rename(path.c_str(), target.c_str()) != 0) {
         gSave.blocked = true;
-        gSave.notice = "Your saved hotel could not be read and could not be set aside; it will not be saved over.";
+        gSave.noticePath = path;
         std::fprintf(stderr, "lumbrevale: %s could not be read or moved; saving is off\n", path.c_str());
     } else {
         gSave.movedAsidePath = target;
-        gSave.notice = "Your saved hotel could not be read. It was kept as " + target + " and a new hotel begins.";
+        gSave.noticePath = target;
         std::fprintf(stderr, "lumbrevale: %s could not be read; kept as %s\n", path.c_str(), target.c_str());
     }
-    GetPlayerWorld().ShowToast(gSave.notice.c_str());
 }
 
 bool WriteSave(std::vector<uint8_t>* stored) {
@@ -477,10 +476,11 @@ uint32_t GetLastSyncTime() { return gSave.lastSyncTime; }
 
 const std::string& GetMovedAsideSavePath() { return gSave.movedAsidePath; }
 
-std::string TakeSaveNotice() {
-    std::string notice;
-    notice.swap(gSave.notice);
-    return notice;
+bool TakeSetAsideSave(std::string* keptPath) {
+    if (gSave.noticePath.empty()) return false;
+    if (keptPath) *keptPath = gSave.noticePath;
+    gSave.noticePath.clear();
+    return true;
 }
 
 void ResetSaveFileState() {
