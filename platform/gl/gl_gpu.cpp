@@ -432,6 +432,10 @@ public:
     uint32_t GetDrawableHeight() const override { return mHeight; }
 
     bool ReadLastFrame(std::vector<uint8_t>* rgba, uint32_t* width, uint32_t* height) override {
+        // Frames still in flight may be drawing into the drawable: Mesa's software
+        // driver does not wait for them when the drawable is read while another
+        // framebuffer is bound, so the read would mix tiles of older frames into this one.
+        FinishFrames(0);
         std::vector<uint8_t> rows(size_t{mWidth} * mHeight * 4);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
