@@ -64,7 +64,10 @@ CQuestDetailWidget::CQuestDetailWidget(int32_t kind, int32_t a, int32_t b, int32
     StyleRowLabel(&mRewardCaption, 20, 48, 18, 1);
     mRewardCaption.SetText(GetText(12));
     AddChild(&mRewardCaption);
-    StyleRowLabel(&mReward, 120, 48, 18, 1);
+    // The reward follows its caption, whatever the caption's length in this language.
+    float captionWidth = 0, captionHeight = 0;
+    mRewardCaption.MeasureText(&captionWidth, &captionHeight);
+    StyleRowLabel(&mReward, std::max(120.0f, 20 + captionWidth + 12), 48, 18, 1);
     AddChild(&mReward);
     mButton = std::make_unique<CUIButton>(kCmdGo);
     mButton->SetPosition(495, 15);
