@@ -30,6 +30,11 @@ void DispatchScripted(const std::vector<SScriptedTouch>& script, size_t* next, i
     const float scale = GetScreenScale();
     while (*next < script.size() && script[*next].frame <= frame) {
         const SScriptedTouch& t = script[(*next)++];
+        if (t.phase == kScriptedResize) {
+            // The window system reports the new size as an event, handled as any resize.
+            SDL_SetWindowSize(MainAppDelegate::Shared().window(), static_cast<int>(t.x), static_cast<int>(t.y));
+            continue;
+        }
         const STouchParam touch{kScriptedTouchIdentity, LogicalToDevicePixel(t.x, scale),
                                 LogicalToDevicePixel(t.y, scale), 1};
         DispatchTouches(t.phase, &touch, 1);
