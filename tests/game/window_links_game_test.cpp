@@ -18,10 +18,12 @@
 #include "windows/photo_window.h"
 #include "windows/placement_window.h"
 #include "windows/quest_window.h"
+#include "windows/secure_account_screen.h"
 #include "windows/shop_window.h"
 #include "world/base_building.h"
 #include "world/found_item.h"
 #include "world/world_manager.h"
+#include "world/world_sprites.h"
 
 namespace {
 
@@ -205,6 +207,60 @@ TEST_F(WindowLinksInGame, TheQuestWindowShowsAnInvestmentUnlockedWhileItIsOpen) 
     UnlockInvestment(0);  // what a new building of the hotel does
     Settle();
     EXPECT_EQ(before + 1, investmentRows());
+}
+
+TEST_F(WindowLinksInGame, TheSecureAccountQuestOpensTheSecuringScreen) {
+    StartPlaying();
+    OpenQuestWindow();
+    Settle();
+    CQuestWindow* quests = TopWindowAs<CQuestWindow>();
+    ASSERT_NE(nullptr, quests);
+    const CQuestDetailWidget* secure = nullptr;
+    for (const auto& row : quests->GetRows()) {
+        if (row->GetKind() == kQuestSecureAccount) secure = row.get();
+    }
+    ASSERT_NE(nullptr, secure);
+    PressButton(&secure->GetButton());
+    CSecureAccountScreen* screen = TopWindowAs<CSecureAccountScreen>();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_FALSE(screen->IsRescueMode());
+    EXPECT_FALSE(IsWindowOpen(quests));
+}
+
+TEST_F(WindowLinksInGame, BuyingAnItemShowsTheBoughtBox) {
+    StartPlaying();
+    const int item = PickRandomOfferItem();
+    ASSERT_GE(item, 0);
+    SetMoney(GetItemMoneyPrice(item));
+    SetDiamonds(GetItemDiamondPrice(item));
+    const uint32_t before = GetItemCount(item);
+    OpenBuyItemWindow();
+    Settle();
+    PressTop(4 + item);  // the item's row
+    PressTop(1);         // buy
+    CConfirmationDialog* box = TopWindowAs<CConfirmationDialog>();
+    ASSERT_NE(nullptr, box);
+    EXPECT_NE(nullptr, strstr(box->GetMessageLabel().GetText(), GetItemName(item)));
+    EXPECT_EQ(before + 1, GetItemCount(item));
+}
+
+TEST_F(WindowLinksInGame, PlacingAStoredDecorationShowsItsAppealRange) {
+    StartPlaying();
+    CBaseBuildingObject* floorPiece = GetInventoryBuildingOps().create(18);  // spreads its appeal
+    ASSERT_NE(nullptr, floorPiece);
+    ASSERT_TRUE(floorPiece->IsAppealDecoration());
+    if (!floorPiece->IsConstructed()) floorPiece->FinishConstruction(false);
+    ASSERT_TRUE(floorPiece->IsConstructed());
+    ASSERT_TRUE(CBuildingInventory::GetInstance()->Add(floorPiece));
+    OpenInventoryWindow();
+    Settle();
+    PressTop(10000);
+    ASSERT_NE(nullptr, TopWindowAs<CEditMapWindow>());
+    int rangeCells = 0;
+    SetMapDrawRecorder([&rangeCells](const SMapDrawCall& call) { rangeCells += call.spriteId == -3 ? 1 : 0; });
+    Frames(1);
+    SetMapDrawRecorder(nullptr);
+    EXPECT_EQ(8, rangeCells);
 }
 
 }  // namespace
