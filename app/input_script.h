@@ -1,6 +1,7 @@
-// Scripted touches (--input FILE): one per line, "frame phase x y", the phase one of
-// began, moved, ended, cancelled, the point in logical units. Blank lines and lines
-// starting with '#' are skipped.
+// Scripted input (--input FILE): one per line, "frame phase x y", the phase one of
+// began, moved, ended, cancelled, the point in logical units; or "frame text STRING",
+// STRING (the rest of the line) typed into the focused text field as the platform's text
+// input would. Blank lines and lines starting with '#' are skipped.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,11 @@
 
 struct SScriptedTouch {
     int64_t frame;  // dispatched before this frame (0 is the first)
-    int phase;      // ETouchPhase
+    int phase;      // ETouchPhase, or kScriptedTextPhase
     float x, y;     // logical units
+    std::string text;  // typed text of a text line
 };
+constexpr int kScriptedTextPhase = -1;
 
 // False with a message naming the line on a malformed line.
 bool ParseInputScript(const std::string& text, std::vector<SScriptedTouch>* touches, std::string* error);

@@ -17,6 +17,7 @@
 #include "engine/png_writer.h"
 #include "engine/random.h"
 #include "engine/screen_metrics.h"
+#include "engine/text_field.h"
 #include "engine/touch_dispatch.h"
 #include "platform/sdl/single_instance.h"
 
@@ -30,6 +31,10 @@ void DispatchScripted(const std::vector<SScriptedTouch>& script, size_t* next, i
     const float scale = GetScreenScale();
     while (*next < script.size() && script[*next].frame <= frame) {
         const SScriptedTouch& t = script[(*next)++];
+        if (t.phase == kScriptedTextPhase) {
+            TextFieldInsert(t.text);
+            continue;
+        }
         const STouchParam touch{kScriptedTouchIdentity, LogicalToDevicePixel(t.x, scale),
                                 LogicalToDevicePixel(t.y, scale), 1};
         DispatchTouches(t.phase, &touch, 1);
