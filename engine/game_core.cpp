@@ -11,14 +11,12 @@
 #include "engine/subsystems.h"
 #include "engine/text_field.h"
 #include "engine/touch_dispatch.h"
+#include "game/game_links.h"
 #include "gamedata/building_levels.h"
-#include "gamedata/game_player_world.h"
 #include "gamedata/player_profile.h"
-#include "gamedata/player_world.h"
 #include "gamedata/progress.h"
 #include "gamedata/save_file.h"
 #include "online/account_manager.h"
-#include "online/game_online_links.h"
 #include "render/draw2d.h"
 #include "render/sprite_textures.h"
 #include "sound/sound_manager.h"
@@ -29,11 +27,7 @@
 #include "ui/window_stack.h"
 #include "windows/loading_overlay.h"
 #include "windows/main_window.h"
-#include "windows/screen_links.h"
 #include "windows/title_screen.h"
-#include "world/building_world.h"
-#include "world/hotel_building_world.h"
-#include "world/inventory_building_ops.h"
 #include "world/npc_parts.h"
 #include "world/world_manager.h"
 
@@ -145,11 +139,8 @@ void UpdateFrame() {
 int EnterGameScene() {
     BuildBuildingLevelIndex();
     ResetWorld();
-    SetBuildingWorld(GetHotelBuildingWorld());
-    InstallGameOnlineLinks();
-    InstallScreenLinks();
-    InstallInventoryBuildingOps();
-    SetPlayerWorld(GetGamePlayerWorld());
+    InstallGameLinks();
+    CheckGameLinks();
     BuildNPCPartTables();
     LoadWordList(kWordListResource);
     delete gCore.tapMarker;
@@ -170,9 +161,7 @@ void ExitGameScene() {
     FreeNPCPartTables();
     CloseAllWindows();
     ClearWorld();
-    SetBuildingWorld(nullptr);
-    RemoveGameOnlineLinks();
-    SetPlayerWorld(nullptr);
+    RemoveGameLinks();
     ClearBuildingLevelIndex();
     gCore.autosaveTimer = kAutosaveSeconds;
 }

@@ -31,6 +31,7 @@ const uint16_t kInventorySlotPrices[kInventoryMaxExpansions] = {
 // clang-format on
 
 void SetInventoryBuildingOps(const SInventoryBuildingOps& ops) { gOps = ops; }
+const SInventoryBuildingOps& GetInventoryBuildingOps() { return gOps; }
 
 int CBuildingInventory::Create() {
     if (!gInstance) gInstance = new CBuildingInventory();

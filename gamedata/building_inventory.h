@@ -26,6 +26,7 @@ struct SInventoryBuildingOps {
     void (*destroy)(CBaseBuildingObject* building) = nullptr;
 };
 void SetInventoryBuildingOps(const SInventoryBuildingOps& ops);
+const SInventoryBuildingOps& GetInventoryBuildingOps();
 
 constexpr int kInventoryBaseCapacity = 10;
 constexpr int kInventoryMaxExpansions = 40;

@@ -1,10 +1,12 @@
 #include "gamedata/game_player_world.h"
 
 #include "engine/game_core.h"
+#include "engine/notifications.h"
 #include "gamedata/player_world.h"
 #include "online/account_file.h"
 #include "online/game_server.h"
 #include "text/localization.h"
+#include "windows/investment_window.h"
 #include "windows/main_window.h"
 #include "world/world_manager.h"
 
@@ -17,6 +19,11 @@ public:
     uint8_t GetInventoryUpgrades() override { return GetWorldState().inventorySlotUpgrades; }
     void SetInventoryUpgrades(uint8_t count) override { GetWorldState().inventorySlotUpgrades = count; }
     void LoadLanguageTable(uint32_t language) override { LoadTextTable(static_cast<int>(language)); }
+    bool FindLevelRow(int type, int level, int* requiredHotelLevel) override {
+        return FindBuildingLevelRow(type, level, requiredHotelLevel);
+    }
+    const char* GetInvestmentName(int id) override { return ::GetInvestmentName(id); }
+    bool IsNotificationAuthorized() override { return ::IsNotificationAuthorized() != 0; }
     const char* GetText(int id) override { return id >= 0 ? ::GetText(static_cast<uint32_t>(id)) : ""; }
     void ShowToast(const char* text) override {
         if (CMainWindow* window = GetMainWindow()) window->AddToastText(text);

@@ -4,9 +4,13 @@
 #include "engine/notifications.h"
 #include "gamedata/building_levels.h"
 
-bool IPlayerWorld::IsNotificationAuthorized() { return ::IsNotificationAuthorized() != 0; }
+bool CNeutralPlayerWorld::IsNotificationAuthorized() { return ::IsNotificationAuthorized() != 0; }
 
-bool IPlayerWorld::FindLevelRow(int type, int level, int* requiredHotelLevel) {
+bool CNeutralPlayerWorld::FindLevelRow(int type, int level, int* requiredHotelLevel) {
+    return FindBuildingLevelRow(type, level, requiredHotelLevel);
+}
+
+bool FindBuildingLevelRow(int type, int level, int* requiredHotelLevel) {
     const SBuildingLevelRow* row = GetBuildingLevelRow(type, level);
     if (!row) return false;
     if (requiredHotelLevel) *requiredHotelLevel = row->hotelLevel;
@@ -14,9 +18,10 @@ bool IPlayerWorld::FindLevelRow(int type, int level, int* requiredHotelLevel) {
 }
 
 namespace {
-IPlayerWorld gNeutralWorld;
+CNeutralPlayerWorld gNeutralWorld;
 IPlayerWorld* gWorld = &gNeutralWorld;
 }  // namespace
 
 IPlayerWorld& GetPlayerWorld() { return *gWorld; }
 void SetPlayerWorld(IPlayerWorld* world) { gWorld = world ? world : &gNeutralWorld; }
+bool IsPlayerWorldInstalled() { return gWorld != &gNeutralWorld; }

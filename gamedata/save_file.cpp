@@ -212,6 +212,7 @@ bool LoadHotelOnly(const SSaveImage& image, bool visit) {
 }  // namespace
 
 void SetSaveServerHooks(const SSaveServerHooks& hooks) { gHooks = hooks; }
+const SSaveServerHooks& GetSaveServerHooks() { return gHooks; }
 
 bool BuildSaveImage(std::vector<uint8_t>* stored) {
     size_t sizes[kSaveSectionCount];

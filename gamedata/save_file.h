@@ -52,6 +52,7 @@ struct SSaveServerHooks {
     uint32_t (*getAccountSaveRevision)() = nullptr;  // play seconds of the last synced save
 };
 void SetSaveServerHooks(const SSaveServerHooks& hooks);
+const SSaveServerHooks& GetSaveServerHooks();
 
 // Builds the stored bytes of the current game (what SaveGame writes); false when a section
 // refuses or the payload would pass the limit.

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "engine/game_core.h"
 #include "gamedata/save_file.h"
 #include "online/account_file.h"
 #include "online/game_server.h"
 #include "online/online_host.h"
 #include "text/localization.h"
 #include "windows/loading_overlay.h"
+#include "windows/main_window.h"
 #include "windows/message_box.h"
 #include "windows/text_format.h"
 #include "world/world_manager.h"
@@ -34,6 +36,9 @@ public:
     uint32_t GetTotalAppeal() override {
         const int32_t appeal = ::GetTotalAppeal();
         return appeal > 0 ? static_cast<uint32_t>(appeal) : 0u;
+    }
+    void PlaceTipBubble(const char* name, int32_t avatar) override {
+        if (CMainWindow* window = GetMainWindow()) window->AddTipToast(name, avatar);
     }
     void ResetUploadTime() override { ::ResetUploadTime(); }
     bool LoadVisitImage(const uint8_t* bytes, uint32_t length) override {

@@ -1,9 +1,10 @@
 #include "online/online_host.h"
 
 namespace {
-IOnlineHost gStandIn;
+CNeutralOnlineHost gStandIn;
 IOnlineHost* gHost = &gStandIn;
 }  // namespace
 
 IOnlineHost& GetOnlineHost() { return *gHost; }
 void SetOnlineHost(IOnlineHost* host) { gHost = host ? host : &gStandIn; }
+bool IsOnlineHostInstalled() { return gHost != &gStandIn; }

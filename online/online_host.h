@@ -1,6 +1,7 @@
 // What the online services need from the windows, the save file and the hotel. The
-// game installs its implementation once those modules exist; tests install their own.
-// With none installed a stand-in answers (nothing shown, appeal 0, no save loads).
+// game installs its implementation once those modules exist and checks at start that it
+// did; tests install their own. With none installed the neutral host answers (nothing
+// shown, appeal 0, no save loads).
 #pragma once
 
 #include <cstdint>
@@ -10,23 +11,39 @@ public:
     virtual ~IOnlineHost() = default;
 
     // Message box with a text id; value fills a "%d" of the text.
-    virtual void ShowMessage(int /*textId*/, int /*value*/) {}
-    virtual void ShowErrorCode(int /*code*/) {}
+    virtual void ShowMessage(int textId, int value) = 0;
+    virtual void ShowErrorCode(int code) = 0;
     // The dialog that says the account is now secured.
-    virtual void ShowSecuredDialog() {}
+    virtual void ShowSecuredDialog() = 0;
     // Title, text and button texts of the purchase thank-you dialog.
-    virtual void ShowThankYouDialog(int /*titleText*/, int /*bodyText*/, int /*buttonText*/) {}
-    virtual void ShowNowLoading(int /*textId*/) {}
-    virtual void HideNowLoading() {}
+    virtual void ShowThankYouDialog(int titleText, int bodyText, int buttonText) = 0;
+    virtual void ShowNowLoading(int textId) = 0;
+    virtual void HideNowLoading() = 0;
 
-    virtual uint32_t GetTotalAppeal() { return 0; }
-    virtual void PlaceTipBubble(const char* /*name*/, int32_t /*avatar*/) {}
+    virtual uint32_t GetTotalAppeal() = 0;
+    virtual void PlaceTipBubble(const char* name, int32_t avatar) = 0;
     // The next save uploads to the cloud whatever the upload timer says.
-    virtual void ResetUploadTime() {}
+    virtual void ResetUploadTime() = 0;
     // Loads a downloaded save image as the hotel to show; false when it does not load.
-    virtual bool LoadVisitImage(const uint8_t* /*bytes*/, uint32_t /*length*/) { return false; }
+    virtual bool LoadVisitImage(const uint8_t* bytes, uint32_t length) = 0;
 };
 
-// The installed host (never null). Passing nullptr restores the stand-in.
+class CNeutralOnlineHost : public IOnlineHost {
+public:
+    void ShowMessage(int, int) override {}
+    void ShowErrorCode(int) override {}
+    void ShowSecuredDialog() override {}
+    void ShowThankYouDialog(int, int, int) override {}
+    void ShowNowLoading(int) override {}
+    void HideNowLoading() override {}
+    uint32_t GetTotalAppeal() override { return 0; }
+    void PlaceTipBubble(const char*, int32_t) override {}
+    void ResetUploadTime() override {}
+    bool LoadVisitImage(const uint8_t*, uint32_t) override { return false; }
+};
+
+// The installed host (never null). Passing nullptr restores the neutral host.
 IOnlineHost& GetOnlineHost();
 void SetOnlineHost(IOnlineHost* host);
+// False while the neutral host answers.
+bool IsOnlineHostInstalled();

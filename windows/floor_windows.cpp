@@ -22,7 +22,7 @@ constexpr int32_t kShopDiamondTab = 3;
 constexpr uint32_t kMaxFloorsBeforeAdding = 7;
 constexpr uint32_t kBuildTitleText = 828, kBuildMessageText = 829, kPriceText = 525, kBuiltToastText = 830;
 constexpr uint32_t kUpgradeTitleText = 766, kFloorNameText = 824, kFloorSizeText = 568, kSizeText = 655;
-constexpr uint32_t kExpandedTitleText = 575, kExpandedMessageText = 831;
+constexpr uint32_t kExpandedTitleText = 816, kExpandedMessageText = 831;
 constexpr uint32_t kResultTitleText = 576, kResultSizeText = 579, kResultLevelText = 596, kOkText = 11;
 
 void CentreWindow(CUIWidget* window, float w, float h) {

@@ -6,6 +6,7 @@
 #include "windows/main_window.h"
 #include "windows/message_box.h"
 #include "windows/placement_window.h"
+#include "windows/quest_window.h"
 #include "windows/window_links.h"
 
 namespace {
@@ -60,4 +61,6 @@ void InstallScreenLinks() {
     links.showLoading = [](bool withBox, int32_t textId) { ShowNowLoading(withBox, textId); };
     links.hideLoading = [] { HideNowLoading(); };
     links.openPlacement = OpenPlacement;
+    links.questMilestone = [](CQuestDetailWidget* row) { return row->GetA(); };
+    links.markQuestDone = [](CQuestDetailWidget* row) { row->ShowDone(); };
 }

@@ -37,7 +37,7 @@ constexpr int32_t kFacilitiesTab = 0, kDecorationsTab = 1, kCoinPacksTab = 2, kD
 constexpr int32_t kCommandRange = 100;
 constexpr int32_t kLastBuildingType = 432;
 constexpr int kGuideDecoration = 7;
-constexpr uint32_t kLevelBoxButtonText = 20, kLevelBoxTitleText = 574, kLevelBoxMessageText = 609;
+constexpr uint32_t kLevelBoxButtonText = 11, kLevelBoxTitleText = 574, kLevelBoxMessageText = 609;
 constexpr uint32_t kCoinBoxTitleText = 510, kCoinBoxMessageText = 513, kBoughtTitleText = 523, kBoughtMessageText = 507;
 constexpr uint32_t kStorePriceText = 518, kNoPriceText = 621;
 constexpr float kCardGap = 10, kRowStep = 205;

@@ -357,7 +357,7 @@ void CBaseBuildingObject::AccrueIncome() {
 
 void CBaseBuildingObject::AddFloatingText(const std::string& text, uint32_t colour) {
     IBuildingWorld& world = GetBuildingWorld();
-    world.AddFloatingText(text, colour, mWorldX, world.AdjustWorldYForFloor(mFloor, mWorldY) - kOverlayRise);
+    world.AddFloatingText(text, colour, mWorldX, world.AdjustWorldYForFloor(mFloor, mWorldX, mWorldY) - kOverlayRise);
 }
 
 void CBaseBuildingObject::CollectCoins(bool playSound) {

@@ -1,6 +1,7 @@
 #include "world/hotel_building_world.h"
 
 #include "engine/event_manager.h"
+#include "text/localization.h"
 #include "ui/window_stack.h"
 #include "world/building_world.h"
 #include "world/floor_grid.h"
@@ -43,6 +44,10 @@ public:
     CMapObject* FindBuildingAt(uint8_t floor, int32_t x, int32_t y) override { return ::FindBuildingAt(floor, x, y); }
 
     bool AddObjectToFloor(uint8_t floor, CMapObject* object) override { return ::AddObjectToFloor(floor, object); }
+
+    float AdjustWorldYForFloor(uint8_t /*floor*/, float x, float y) override { return ::AdjustWorldYForFloor(1, x, y); }
+
+    const char* GetText(int32_t id) override { return id >= 0 ? ::GetText(static_cast<uint32_t>(id)) : ""; }
 
     uint32_t GetAmbientColour() override {
         const float* c = ::GetAmbientColour();

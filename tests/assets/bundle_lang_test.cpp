@@ -63,14 +63,31 @@ TEST(BundleLanguages, TextsReadWhatTheirCallersExpect) {
         const char* text;
     };
     // Names the game builds from the table, and the two notification formats.
+    // Names the game builds from the table, the notification formats, and captions whose
+    // meaning once drifted from what their buttons and boxes do.
     const Case cases[] = {
         {21, "Guest Room"},  // building type 0
         {24, "Reception"},   // building type 3
         {371, "Tie Shop"},   // building type 350
-        {668, "%s are waiting for you!"},
-        {637, "Your guests"},
+        {668, "%s: your guests are waiting for you!"},
+        {637, "Tours"},
         {569, "English"},
         {522, "Tap a building to leave a tip!"},  // hint over a visited hotel
+        {14, "Sell"},                             // info bar action buttons
+        {7, "Info"},
+        {13, "Flip"},
+        {20, "Upgrade"},
+        {6, "Finish"},
+        {614, "Sell %s for %d coins?"},
+        {552, "Finish upgrading %s now for %d diamonds?"},
+        {554, "Finish building %s now for %d diamonds?"},
+        {627, "Stop"},    // the cancel box's confirming button
+        {696, "Notice"},  // every plain message box's title
+        {567, "A new day has begun!"},
+        {646, "Upgrade to Lv.%d"},
+        {881, "Secure Your Account"},
+        {904, "Turn on Notifications"},
+        {500, "Follow %s?"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextOf(english, c.id), c.text) << "text " << c.id;
 
@@ -80,8 +97,7 @@ TEST(BundleLanguages, TextsReadWhatTheirCallersExpect) {
     ASSERT_GT(german.size(), kStringsStart);
     ASSERT_GT(korean.size(), kStringsStart);
     EXPECT_EQ(TextOf(german, 668), TextOf(english, 668));
-    EXPECT_EQ(TextOf(english, 552), "Upgrade %s for %d coins?");
-    EXPECT_EQ(TextOf(korean, 552), "Spend %d coins to upgrade %s?");
+    EXPECT_EQ(TextOf(korean, 552), "For %d diamonds, finish upgrading %s now?");
 }
 
 TEST(BundleLanguages, TutorialGuideSaysFullSentences) {

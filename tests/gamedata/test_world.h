@@ -10,7 +10,7 @@
 #include "engine/clock.h"
 #include "gamedata/player_world.h"
 
-class CTestWorld : public IPlayerWorld {
+class CTestWorld : public CNeutralPlayerWorld {
 public:
     CTestWorld() { SetPlayerWorld(this); }
     ~CTestWorld() override {

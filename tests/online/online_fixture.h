@@ -34,7 +34,7 @@ struct SLoggedMessage {
     uint32_t a2;
 };
 
-class CRecordingHost : public IOnlineHost {
+class CRecordingHost : public CNeutralOnlineHost {
 public:
     void ShowMessage(int textId, int value) override { messages.push_back({textId, value}); }
     void ShowErrorCode(int code) override { errorCodes.push_back(code); }

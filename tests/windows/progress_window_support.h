@@ -21,7 +21,7 @@
 #include "windows/progress_calls.h"
 #include "world/world_manager.h"
 
-class CTestPlayerWorld : public IPlayerWorld {
+class CTestPlayerWorld : public CNeutralPlayerWorld {
 public:
     int GetHotelLevel() override { return hotelLevel; }
     bool FindLevelRow(int type, int level, int* required) override {

@@ -20,7 +20,7 @@ struct SFloatingText {
     uint32_t colour;
 };
 
-class CFakeBuildingWorld : public IBuildingWorld {
+class CFakeBuildingWorld : public CNeutralBuildingWorld {
 public:
     uint32_t GetMoneyCap() override { return moneyCap; }
     const char* GetText(int32_t id) override {

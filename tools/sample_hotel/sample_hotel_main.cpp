@@ -1,105 +1,65 @@
-// Builds the sample hotel that every player can visit (user id 0) with the game's own world
-// and building code and writes it in the save format: a fully grown ground floor, two upper
-// floors, and a spread of the placeable buildings on each, all finished and earning.
+// Writes the sample hotel that every player can visit (user id 0) in the save format; with
+// --large, the large hotel of the benchmarks instead, filled with guests through the game's
+// own frames so that `lumbrevale --simulate` can run it.
 //   lumbrevale_sample_hotel OUT
+//   lumbrevale_sample_hotel --large OUT
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/clock.h"
-#include "engine/event_manager.h"
 #include "engine/files.h"
-#include "gamedata/building_defs.h"
-#include "gamedata/building_inventory.h"
-#include "gamedata/building_levels.h"
+#include "engine/game_core.h"
+#include "engine/random.h"
 #include "gamedata/save_file.h"
-#include "world/base_building.h"
-#include "world/map_object_factory.h"
-#include "world/world_manager.h"
+#include "hotel_builder.h"
+#include "platform/gpu.h"
+#include "platform/null/null_gpu.h"
+#include "ui/window_stack.h"
 
 namespace {
 
-constexpr uint64_t kBuiltAtSeconds = 1767225600;  // a fixed clock: the file is the same on every build
-constexpr uint32_t kRandomSeed = 10;
-constexpr int32_t kGroundLevel = 20;
-constexpr int32_t kUpperLevel = 8;
-constexpr uint32_t kLastBuildingType = 432;
-constexpr uint32_t kAgeSeconds = 86400;  // how long ago everything was built
+constexpr int32_t kGuestFillFrames = 1600;  // at 0.25 s a frame: the steady number of guests
 
-// Places one building of the type at the first free spot of the floor, scanning cells in a
-// fixed order; false when it fits nowhere.
-bool PlaceSomewhere(uint32_t floor, uint32_t type, bool flipped) {
-    const int32_t w = GetFloorWidth(static_cast<int32_t>(floor));
-    const int32_t h = GetFloorHeight(static_cast<int32_t>(floor));
-    for (int32_t y = 1; y < h; ++y) {
-        for (int32_t x = 1; x < w; ++x) {
-            if (FindBuildingAt(floor, x, y) != nullptr) continue;
-            CMapObject* o = CreateMapObject(type, x, y, flipped ? 1 : 0, false, static_cast<int32_t>(floor));
-            if (o == nullptr) return false;
-            auto* b = dynamic_cast<CBaseBuildingObject*>(o);
-            // Leave a walkway: every third row stays free.
-            const bool walkway = y % 3 == 0 || (o->GetFootprintDepth() > 1 && (y + 1) % 3 == 0);
-            if (b == nullptr || walkway || x + o->GetFootprintWidth() > w || y + o->GetFootprintDepth() > h ||
-                !AddObjectToFloor(floor, o)) {
-                o->UnloadGraphics();
-                delete o;
-                if (b == nullptr) return false;
-                continue;
-            }
-            b->SetSavable(true);
-            b->StartConstruction();
-            b->FinishConstruction(false);
-            b->StartIncomeClock();
-            return true;
-        }
+// Loads the hotel into a headless game, lets guests arrive, and saves it again.
+bool AddGuests(std::vector<uint8_t>* image) {
+    SetGpuDevice(CreateNullGpuDevice(1280, 720));
+    SetFixedRandomSeed(10);
+    InitGame();
+    bool saved = false;
+    if (LoadSaveImage(image->data(), static_cast<uint32_t>(image->size()))) {
+        CloseAllWindows();
+        EnterMainGame();
+        const uint32_t guests = FillHotelWithGuests(kGuestFillFrames);
+        std::printf("large hotel: %u guests\n", guests);
+        image->clear();
+        saved = BuildSaveImage(image);
     }
-    return false;
+    ReleaseGame();
+    SetGpuDevice(nullptr);
+    return saved;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: lumbrevale_sample_hotel OUT\n");
+    const bool large = argc == 3 && std::strcmp(argv[1], "--large") == 0;
+    if (argc != 2 && !large) {
+        std::fprintf(stderr, "usage: lumbrevale_sample_hotel [--large] OUT\n");
         return 2;
     }
-    std::srand(kRandomSeed);
-    UseFakeClock((kBuiltAtSeconds - kAgeSeconds) * 1000u);
-    SetTimeCache(static_cast<uint32_t>(kBuiltAtSeconds - kAgeSeconds));
-    InitEventManager();
-    BuildBuildingLevelIndex();
-    CBuildingInventory::Create();
-    NewGame();
-
-    GetFloor(0)->level = kGroundLevel;
-    for (int i = 0; i < 2; ++i) {
-        if (!AddFloor()) break;
-        GetFloor(GetFloorCount() - 1)->level = kUpperLevel;
-    }
+    const char* out = argv[argc - 1];
+    std::vector<uint8_t> image;
     int placed = 0;
-    for (uint32_t type = 0; type <= kLastBuildingType; ++type) {
-        const SBuildingDef* def = GetBuildingDef(type);
-        if (def == nullptr || def->placeable == 0 || type == 3) continue;
-        const uint32_t floor = static_cast<uint32_t>(placed % 3);
-        if (PlaceSomewhere(floor, type, placed % 2 == 1)) ++placed;
-    }
-    GetWorldState().dayPhase = 1;
-    SetTimeCache(static_cast<uint32_t>(kBuiltAtSeconds));
-
-    std::vector<uint8_t> stored;
-    int status = 0;
-    if (!BuildSaveImage(&stored)) {
+    const bool built = large ? BuildLargeHotelImage(&image, &placed) : BuildSampleHotelImage(&image, &placed);
+    if (!built || (large && !AddGuests(&image))) {
         std::fprintf(stderr, "lumbrevale_sample_hotel: the hotel does not save\n");
-        status = 1;
-    } else if (!WriteFile(argv[1], stored.data(), static_cast<uint32_t>(stored.size()))) {
-        std::fprintf(stderr, "lumbrevale_sample_hotel: cannot write %s\n", argv[1]);
-        status = 1;
-    } else {
-        std::printf("sample hotel: %d buildings, %zu bytes\n", placed, stored.size());
+        return 1;
     }
-    ClearWorld();
-    CBuildingInventory::Destroy();
-    ClearBuildingLevelIndex();
-    ShutdownEventManager();
-    return status;
+    if (!WriteFile(out, image.data(), static_cast<uint32_t>(image.size()))) {
+        std::fprintf(stderr, "lumbrevale_sample_hotel: cannot write %s\n", out);
+        return 1;
+    }
+    std::printf("%s hotel: %d buildings, %zu bytes\n", large ? "large" : "sample", placed, image.size());
+    return 0;
 }

@@ -1,0 +1,62 @@
+#include "game/progress_links.h"
+
+#include "engine/game_core.h"
+#include "ui/tutorial_marker.h"
+#include "windows/floor_windows.h"
+#include "windows/loading_overlay.h"
+#include "windows/main_window.h"
+#include "windows/mascot_window.h"
+#include "windows/message_box.h"
+#include "windows/placement_window.h"
+#include "windows/progress_calls.h"
+#include "windows/quest_window.h"
+#include "windows/secure_account_screen.h"
+#include "windows/shop_window.h"
+
+namespace {
+
+void ShowBox(const SProgressBox& box) {
+    auto* dialog = new CConfirmationDialog(box.confirmId, box.withClose);
+    if (!box.withClose) dialog->SetSingleButton();
+    dialog->SetTexts(box.title.c_str(), box.message.c_str());
+    dialog->SetHandler(box.confirmId >= 0 ? box.handler : nullptr);
+    if (!box.confirmLabel.empty()) dialog->SetButton0Label(box.confirmLabel.c_str());
+    dialog->Show();
+}
+
+void AddMainWindowText(const std::string& text) {
+    if (CMainWindow* main = GetMainWindow()) main->AddToastText(text.c_str());
+}
+
+void OpenStoredBuildingPlacement(int slot) {
+    auto* window = new CEditMapWindow();
+    if (!window->SetStoredBuilding(slot)) {
+        delete window;
+        return;
+    }
+    window->Show();
+}
+
+CUIWidget* MakePointer(int32_t direction, float x, float y) {
+    auto* pointer = new CTutorialWidget();
+    pointer->SetPointer(direction, x, y);
+    return pointer;
+}
+
+}  // namespace
+
+void InstallProgressLinks() {
+    SProgressWindowHooks hooks;
+    hooks.showBox = ShowBox;
+    hooks.showErrorCode = [](int32_t code) { ShowErrorCode(code); };
+    hooks.showNowLoading = [](uint32_t textId) { ShowNowLoading(true, static_cast<int32_t>(textId)); };
+    hooks.openShop = [](int tab) { OpenShopWindow(tab); };
+    hooks.openSecureAccount = [] { OpenSecureAccountScreen(false); };
+    hooks.openBuildFloor = [](CUIWidget* row) { OpenBuildFloorWindow(static_cast<CQuestDetailWidget*>(row)); };
+    hooks.openMascot = [](uint32_t textId) { OpenMascotWindow(nullptr, -1, textId); };
+    hooks.addToast = AddMainWindowText;
+    hooks.showNotice = AddMainWindowText;
+    hooks.openEditMapWithStoredBuilding = OpenStoredBuildingPlacement;
+    hooks.makeTutorialPointer = MakePointer;
+    SetProgressWindowHooks(hooks);
+}

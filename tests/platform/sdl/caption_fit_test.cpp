@@ -1,0 +1,126 @@
+// Every caption of a button, tab and box title, in English, at the font its place uses,
+// measured through the text label with the fonts the game matches on this machine: a
+// caption wider than its place runs over the button's edge or under its neighbour.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/utf8.h"
+#include "platform/ft/freetype_font.h"
+#include "render/draw2d.h"
+#include "render/render_fixture.h"
+#include "render/renderer.h"
+#include "text/fonts.h"
+#include "text/glyph_cache.h"
+#include "text/localization.h"
+#include "text/text_label.h"
+
+namespace {
+
+// One place: the text ids it shows, the font size id it draws them in and the width
+// they must stay inside (the face's width less its rounded caps or the gap to the
+// next widget).
+struct SPlace {
+    const char* where;
+    std::vector<uint32_t> texts;
+    uint32_t font;
+    float width;
+};
+
+std::vector<uint32_t> Range(uint32_t first, uint32_t last) {
+    std::vector<uint32_t> ids;
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
+
+// Text buttons of boxes are 203 units wide and keep 20 units clear at each end; round
+// and square faces keep 4. The language buttons other than English show each language's
+// own name, which no translation changes, so only English is held to its button here.
+const std::vector<SPlace>& Places() {
+    static const std::vector<SPlace> places = {
+        {"info bar action button (105 x 105)", {14, 7, 565, 13, 20, 6, 2}, 8, 105 - 8},
+        {"info bar shop, home and photo buttons (125 x 125)", {16, 560, 1, 559}, 8, 125 - 8},
+        {"message box button (203 x 97)", {11, 2, 8, 14, 20, 623, 627, 651, 698, 880, 893, 894}, 3, 203 - 40},
+        {"message box title (800 wide)",
+         {502, 505, 508, 510, 511, 523, 553, 555, 574, 586, 592, 598, 624, 628, 630, 632,
+          696, 700, 799, 808, 810, 814, 816, 833, 835, 874, 877, 879, 882, 887, 904},
+         0,
+         800 - 2 * 24},
+        {"window title with close button, 600 wide", {606, 641, 564}, 0, 600 - 2 * 68},
+        {"window title with close button, 740 wide", {634, 649}, 0, 740 - 2 * 68},
+        {"window title with close button, 900 and 940 wide", {637, 511}, 0, 900 - 2 * 68},
+        {"options window title (470 wide)", {15}, 0, 470 - 2 * 68},
+        {"item-use result title (440 wide)", {649}, 0, 440 - 2 * 24},
+        {"friend window tab (180 wide)", {558, 557, 551, 795}, 3, 180 - 2 * 10},
+        {"options switch row caption (240 wide, left of its switch)", {585, 622, 794, 802, 837}, 17, 240},
+        {"options switch caption (101 x 49)", {597, 599}, 18, 101 - 8},
+        {"options language button (150 x 50, caption centred at 88)", {569}, 18, 2 * (150 - 88) - 8},
+        {"options language caption (360 wide)", {573}, 17, 360},
+        {"options cloud-save button (260 x 50)", {903}, 18, 260 - 8},
+        {"quest row button (150 x 50)", {524, 519, 620}, 18, 150 - 2 * 16},
+        {"follow button (150 x 50)", {555, 644}, 8, 150 - 2 * 16},
+        {"tour length button (120 x 49)", {495, 496, 497, 498}, 8, 120 - 8},
+        {"tour send button (203 x 97)", {506}, 8, 203 - 40},
+        {"inventory more-slots button (250 x 90)", {820}, 18, 250 - 60},
+        {"item-use button (203 x 97)", {856}, 3, 203 - 40},
+        {"camera shutter button (125 x 125)", {19}, 8, 125 - 8},
+        {"building window buttons (store, combine)", {803, 832}, 3, 203 - 40},
+        {"build shop card name (210 wide), short names", Range(21, 453), 5, 210 - 20},
+    };
+    return places;
+}
+
+class CaptionFitTest : public RecordingGpuTest {
+protected:
+    void SetUp() override {
+        RecordingGpuTest::SetUp();
+        ASSERT_TRUE(IsRendererAvailable());
+        InitProjection();
+        SetFontBackend(CreateFreeTypeFontBackend());
+        ASSERT_TRUE(InitFonts());
+        InitGlyphCache();
+        LoadTextTable(0);
+    }
+    void TearDown() override {
+        FreeTextTable();
+        ShutdownGlyphCache();
+        FreeFonts();
+        SetFontBackend(nullptr);
+        ReleaseRenderer();
+        RecordingGpuTest::TearDown();
+    }
+
+    static float WidthOf(const char* text, uint32_t font) {
+        CUITextLabel label;
+        label.SetFont(font);
+        label.SetText(text);
+        float w = 0, h = 0;
+        label.MeasureText(&w, &h);
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(CaptionFitTest, EveryEnglishCaptionFitsItsPlace) {
+    for (const SPlace& place : Places()) {
+        for (uint32_t id : place.texts) {
+            const char* text = GetText(id);
+            ASSERT_NE(std::string(text), "") << "text " << id << " (" << place.where << ")";
+            // A shop card names long buildings in the smaller font.
+            uint32_t font = place.font;
+            if (font == 5 && Utf8Length(text) > 12) font = 8;
+            const float width = WidthOf(text, font);
+            EXPECT_LE(width, place.width) << "text " << id << " \"" << text << "\" is " << width << " units wide in "
+                                          << place.where << ", which holds " << place.width;
+        }
+    }
+}
+
+TEST_F(CaptionFitTest, MeasuresWhatItDraws) {
+    // The check above is only as good as the measure: a longer text is wider, and a
+    // caption known to be too long for a 105-unit button is caught.
+    EXPECT_GT(WidthOf("Upgrade", 8), WidthOf("Sell", 8));
+    EXPECT_GT(WidthOf("Finish Now and Pay", 8), 105.0f);
+}
