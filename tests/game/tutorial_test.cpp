@@ -60,6 +60,8 @@ protected:
         std::string cmd = "rm -rf '" + mDir + "' && mkdir -p '" + mDir + "'";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         SetDocumentsDirectoryOverride(mDir);
+        mDeviceW = GetDeviceWidth();
+        mDeviceH = GetDeviceHeight();
         SetScreenSize(1280, 720);
         UseFakeClock(1'700'000'000'000ull);
         SetFixedRandomSeed(1);
@@ -72,6 +74,7 @@ protected:
         ClearFixedRandomSeed();
         UseWallClock();
         SetDocumentsDirectoryOverride("");
+        SetScreenSize(mDeviceW, mDeviceH);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -148,6 +151,7 @@ protected:
                     GetWindowCount());
     }
     std::string mDir;
+    uint32_t mDeviceW = 0, mDeviceH = 0;
 };
 
 TEST_F(TutorialTest, NewPlayerFinishesTheTutorial) {
@@ -180,6 +184,7 @@ TEST_F(TutorialTest, NewPlayerFinishesTheTutorial) {
     TapButton(4 + 2);
     TapButton(1);
     Dump("bought");
+    TapButton(0);
     Guide(1);
     Dump("step 2 guide");
     ASSERT_NE(FirstOfType(5), nullptr);
