@@ -11,9 +11,9 @@
 #include "engine/screen_metrics.h"
 
 struct SScriptedTouch {
-    int64_t frame;  // dispatched before this frame (0 is the first)
-    int phase;      // ETouchPhase, or kScriptedTextPhase
-    float x, y;     // logical units
+    int64_t frame;     // dispatched before this frame (0 is the first)
+    int phase;         // ETouchPhase, or kScriptedTextPhase
+    float x, y;        // logical units
     std::string text;  // typed text of a text line
 };
 constexpr int kScriptedTextPhase = -1;

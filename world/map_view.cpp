@@ -51,7 +51,7 @@ struct SMapView {
     std::list<SFloatingText> texts;
     std::unique_ptr<CUITextLabel> hintLabel;      // text 590, made on first use
     std::unique_ptr<CTutorialWidget> guideArrow;  // made on first use
-    int32_t guideArrowsDrawn = 0;                  // by the last DrawMap
+    int32_t guideArrowsDrawn = 0;                 // by the last DrawMap
 };
 SMapView gView;
 

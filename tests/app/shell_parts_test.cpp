@@ -39,9 +39,8 @@ TEST(InputScript, ParsesLinesAndNamesTheBadOne) {
     EXPECT_EQ(touches[1].phase, 2);
     EXPECT_FLOAT_EQ(touches[1].x, 10.5f);
 
-    const char* bad[] = {"1 tapped 1 1",      "1 began 1",   "-1 began 1 1",  "1 began 1 1 extra",
-                         "x began 1 1",       "1 began nan 1", "1 text",      "1 text ",
-                         "-1 text Ann"};
+    const char* bad[] = {"1 tapped 1 1",  "1 began 1", "-1 began 1 1", "1 began 1 1 extra", "x began 1 1",
+                         "1 began nan 1", "1 text",    "1 text ",      "-1 text Ann"};
     for (const char* line : bad) {
         touches.clear();
         EXPECT_FALSE(ParseInputScript(std::string("0 began 1 1\n") + line, &touches, &error)) << line;
