@@ -34,8 +34,10 @@ TEST(TutorialScript, LeavesASaveWithTheTutorialFinished) {
     ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
     SLaunchOptions options;
     options.dataDir = dir;
-    options.width = 1280;
-    options.height = 720;
+    // The logical screen of --size 1280x720 (which the script was recorded for) at a
+    // quarter of the pixels, so that the run stays short on a software renderer.
+    options.width = 640;
+    options.height = 360;
     options.sizeGiven = true;
     options.fixedDt = 0.016;
     options.seed = 1;
