@@ -1,7 +1,8 @@
 // Scripted input (--input FILE): one per line, "frame phase x y", the phase one of
-// began, moved, ended, cancelled, the point in logical units; or "frame text STRING",
-// STRING (the rest of the line) typed into the focused text field as the platform's text
-// input would. Blank lines and lines starting with '#' are skipped.
+// began, moved, ended, cancelled, the point in logical units; "frame resize w h", the
+// window set to w x h points as a player's resize would; or "frame text STRING", STRING
+// (the rest of the line) typed into the focused text field as the platform's text input
+// would. Blank lines and lines starting with '#' are skipped.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,11 @@
 
 #include "engine/screen_metrics.h"
 
+constexpr int kScriptedResize = 100;  // the phase of a resize line
+
 struct SScriptedTouch {
     int64_t frame;     // dispatched before this frame (0 is the first)
-    int phase;         // ETouchPhase, or kScriptedTextPhase
+    int phase;         // ETouchPhase, kScriptedResize (x, y: the window's new size) or kScriptedTextPhase
     float x, y;        // logical units
     std::string text;  // typed text of a text line
 };

@@ -47,10 +47,12 @@ void InstallPlatformBackends() {
 
     // With no functions URL configured there is no cloud service: the game is offline.
     const std::string data = GetDocumentsDirectory();
-    SetCloudService(CreateCurlCloudService({GetOnlineSetting(kSettingFunctionsUrl), GetOnlineSetting(kSettingStoreUrl),
-                                            GetOnlineSetting(kSettingIdentityPool), data}));
+    SetCloudService(
+        CreateCurlCloudService({GetOnlineSetting(kSettingFunctionsUrl), GetOnlineSetting(kSettingStoreUrl),
+                                GetOnlineSetting(kSettingIdentityPool), data, GetOnlineSetting(kSettingIdentityUrl)}));
     SetHttpClient(CreateCurlHttpClient());
-    SetCloudDatabase(CreateFileCloudDatabase(data + "/cloud"));
+    // The backup lives on the server, so it outlives this data folder.
+    SetCloudDatabase(CreateCurlCloudDatabase(GetOnlineSetting(kSettingBackupUrl), GetCloudService()));
     SetStore(CreateSandboxStore(GetOnlineSetting(kSettingSandboxStore) == "1"));
 }
 

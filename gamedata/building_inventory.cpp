@@ -75,9 +75,17 @@ void CBuildingInventory::Clear() {
     mBuildings.clear();
 }
 
-int CBuildingInventory::GetCapacity() const {
-    const int expansions = Expansions();
+int GetInventoryCapacityFor(int expansions) {
+    if (expansions < 0) expansions = 0;
     return kInventoryBaseCapacity + (expansions < kInventoryMaxExpansions ? expansions : kInventoryMaxExpansions);
+}
+
+int CBuildingInventory::GetCapacity() const { return GetInventoryCapacityFor(Expansions()); }
+
+CStagedInventory::~CStagedInventory() {
+    for (CBaseBuildingObject* building : buildings) {
+        if (gOps.destroy) gOps.destroy(building);
+    }
 }
 
 uint32_t CBuildingInventory::GetExpansionPrice() const {
@@ -131,7 +139,22 @@ bool CBuildingInventory::Save(uint8_t* destination, size_t size) const {
 }
 
 bool CBuildingInventory::Load(const uint8_t* section, size_t size) {
+    // On its own the section replaces the contents even when it fails part-way: what was
+    // read before the fault is kept. The save loader drops a failed section whole instead.
+    CStagedInventory staged;
+    const bool ok = ReadSection(section, size, GetCapacity(), &staged);
+    CommitLoaded(&staged);
+    return ok;
+}
+
+void CBuildingInventory::CommitLoaded(CStagedInventory* staged) {
     Clear();
+    mBuildings.swap(staged->buildings);
+    if (!gOps.afterLoad) return;
+    for (CBaseBuildingObject* building : mBuildings) gOps.afterLoad(building);
+}
+
+bool CBuildingInventory::ReadSection(const uint8_t* section, size_t size, int capacityLimit, CStagedInventory* out) {
     CByteReader r(section, size);
     char magic[4];
     char version[4];
@@ -145,12 +168,12 @@ bool CBuildingInventory::Load(const uint8_t* section, size_t size) {
         return false;
     }
     if (!r.Ok()) return false;
-    const uint32_t capacity = static_cast<uint32_t>(GetCapacity());
+    const uint32_t capacity = capacityLimit > 0 ? static_cast<uint32_t>(capacityLimit) : 0u;
     const uint32_t toRead = count < capacity ? count : capacity;
     for (uint32_t i = 0; i < toRead; ++i) {
         const uint32_t recordSize = r.U32();
         const int32_t type = r.I32();
-        // An entry that runs past the section ends the load: what came before is kept.
+        // An entry that runs past the section fails it; the entries before it stay read.
         if (!r.Ok() || !r.Has(recordSize)) return false;
         const uint8_t* record = section + r.Position();
         r.Skip(recordSize);
@@ -158,7 +181,7 @@ bool CBuildingInventory::Load(const uint8_t* section, size_t size) {
         CBaseBuildingObject* building = gOps.create(type);
         if (!building) continue;
         if (gOps.readRecord(building, record, recordSize)) {
-            mBuildings.push_back(building);
+            out->buildings.push_back(building);
         } else if (gOps.destroy) {
             gOps.destroy(building);
         }

@@ -24,6 +24,9 @@ struct SInventoryBuildingOps {
     bool (*readRecord)(CBaseBuildingObject* building, const uint8_t* record, uint32_t size) = nullptr;
     // Unloads the building's graphics and deletes it.
     void (*destroy)(CBaseBuildingObject* building) = nullptr;
+    // A read building has become part of the live game: what its record only names (the
+    // coins-ready marker, which depends on the profile) is settled now.
+    void (*afterLoad)(CBaseBuildingObject* building) = nullptr;
 };
 void SetInventoryBuildingOps(const SInventoryBuildingOps& ops);
 const SInventoryBuildingOps& GetInventoryBuildingOps();
@@ -31,6 +34,20 @@ const SInventoryBuildingOps& GetInventoryBuildingOps();
 constexpr int kInventoryBaseCapacity = 10;
 constexpr int kInventoryMaxExpansions = 40;
 constexpr uint32_t kInventoryNoPrice = 99999999;
+
+// Buildings read from a section that the inventory does not hold yet; deleting it deletes them.
+class CStagedInventory {
+public:
+    CStagedInventory() = default;
+    ~CStagedInventory();
+    CStagedInventory(const CStagedInventory&) = delete;
+    CStagedInventory& operator=(const CStagedInventory&) = delete;
+
+    std::vector<CBaseBuildingObject*> buildings;
+};
+
+// Slots with the given number of bought expansions.
+int GetInventoryCapacityFor(int expansions);
 
 class CBuildingInventory {
 public:
@@ -58,6 +75,11 @@ public:
     // Replaces the contents with a stored section; entries beyond the capacity are dropped,
     // and an entry whose record fails to load is skipped.
     bool Load(const uint8_t* section, size_t size);
+    // The two halves of Load. Reading takes the capacity the loaded hotel will have (its
+    // expansions come from the map section, which is not live yet) and touches nothing
+    // live; committing replaces the contents.
+    static bool ReadSection(const uint8_t* section, size_t size, int capacity, CStagedInventory* out);
+    void CommitLoaded(CStagedInventory* staged);
 
 private:
     CBuildingInventory() = default;

@@ -157,6 +157,18 @@ bool SaveGuestTypes(uint8_t* destination, size_t size) {
 }
 
 bool LoadGuestTypes(const uint8_t* section, size_t size) {
+    std::vector<SGuestTypeRecord> types;
+    if (!ReadGuestTypesSection(section, size, &types)) return false;
+    CommitGuestTypes(&types);
+    return true;
+}
+
+void CommitGuestTypes(std::vector<SGuestTypeRecord>* types) {
+    gTypes = std::move(*types);
+    EnsureStartTypes();
+}
+
+bool ReadGuestTypesSection(const uint8_t* section, size_t size, std::vector<SGuestTypeRecord>* out) {
     CByteReader r(section, size);
     const uint32_t version = r.U32();
     const uint32_t count = r.U32();
@@ -181,7 +193,6 @@ bool LoadGuestTypes(const uint8_t* section, size_t size) {
         types.push_back(record);
     }
     if (!r.Ok()) return false;
-    gTypes = std::move(types);
-    EnsureStartTypes();
+    *out = std::move(types);
     return true;
 }

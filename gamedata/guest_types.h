@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 constexpr int kGuestTypeCount = 27;
 constexpr int kGuestTypeMaxLevel = 50;
@@ -39,3 +40,6 @@ void ResetGuestTypes();
 size_t GetGuestTypesSaveSize();
 bool SaveGuestTypes(uint8_t* destination, size_t size);
 bool LoadGuestTypes(const uint8_t* section, size_t size);
+// The two halves of LoadGuestTypes: records read but not yet the live ones.
+bool ReadGuestTypesSection(const uint8_t* section, size_t size, std::vector<SGuestTypeRecord>* out);
+void CommitGuestTypes(std::vector<SGuestTypeRecord>* types);

@@ -194,6 +194,18 @@ bool SaveItemStock(uint8_t* destination, size_t size) {
 }
 
 bool LoadItemStock(const uint8_t* section, size_t size) {
+    SItemStockRecord stock;
+    if (!ReadItemStockSection(section, size, &stock)) return false;
+    CommitItemStock(&stock);
+    return true;
+}
+
+void CommitItemStock(SItemStockRecord* stock) {
+    std::copy(std::begin(stock->counts), std::end(stock->counts), std::begin(gCounts));
+    gOffers = std::move(stock->offers);
+}
+
+bool ReadItemStockSection(const uint8_t* section, size_t size, SItemStockRecord* out) {
     CByteReader r(section, size);
     const uint32_t version = r.U32();
     const uint32_t countCount = r.U32();
@@ -217,7 +229,7 @@ bool LoadItemStock(const uint8_t* section, size_t size) {
         if (IsValidKind(offer.kind)) offers.push_back(offer);
     }
     if (!r.Ok()) return false;
-    std::copy(std::begin(counts), std::end(counts), std::begin(gCounts));
-    gOffers = std::move(offers);
+    std::copy(std::begin(counts), std::end(counts), std::begin(out->counts));
+    out->offers = std::move(offers);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 constexpr int kItemKindCount = 25;
 constexpr int kNoItem = 25;
@@ -40,3 +41,10 @@ void ResetItemStock();
 size_t GetItemStockSaveSize();
 bool SaveItemStock(uint8_t* destination, size_t size);
 bool LoadItemStock(const uint8_t* section, size_t size);
+// The two halves of LoadItemStock: a read section that is not yet the live stock.
+struct SItemStockRecord {
+    uint32_t counts[kItemKindCount] = {};
+    std::vector<SItemOffer> offers;
+};
+bool ReadItemStockSection(const uint8_t* section, size_t size, SItemStockRecord* out);
+void CommitItemStock(SItemStockRecord* stock);

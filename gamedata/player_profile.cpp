@@ -168,6 +168,15 @@ bool SaveProfile(uint8_t* destination, size_t size) {
 
 bool LoadProfile(const uint8_t* section, size_t size) {
     SPlayerProfile p;
+    if (!ReadProfileSection(section, size, &p)) return false;
+    CommitProfile(p);
+    return true;
+}
+
+void CommitProfile(const SPlayerProfile& profile) { gProfile = profile; }
+
+bool ReadProfileSection(const uint8_t* section, size_t size, SPlayerProfile* out) {
+    SPlayerProfile p;
     CByteReader r(section, size);
     p.version = r.U32();
     p.money = r.U32();
@@ -194,6 +203,6 @@ bool LoadProfile(const uint8_t* section, size_t size) {
     r.Bytes(p.reserved122, sizeof p.reserved122);
     if (!r.Ok()) return false;
     Sanitize(p);
-    gProfile = p;
+    *out = p;
     return true;
 }

@@ -88,3 +88,7 @@ bool SaveProfile(uint8_t* destination, size_t size);
 // Reads a record written by SaveProfile; false (nothing changes) when it is too short.
 // Values out of range are brought back into range.
 bool LoadProfile(const uint8_t* section, size_t size);
+// The two halves of LoadProfile: reading into a record without touching the live profile,
+// and making a read record the live one.
+bool ReadProfileSection(const uint8_t* section, size_t size, SPlayerProfile* out);
+void CommitProfile(const SPlayerProfile& profile);

@@ -445,5 +445,11 @@ bool LoadVisitProgress(const uint8_t* section, size_t size) {
     return true;
 }
 
+void CommitProgress(SProgressRecord* progress) { gProgress = std::move(*progress); }
+
+void CommitVisitProgress(SProgressRecord* progress) {
+    gVisitProgress = std::make_unique<SProgressRecord>(std::move(*progress));
+}
+
 const SProgressRecord* GetVisitProgress() { return gVisitProgress.get(); }
 void ClearVisitProgress() { gVisitProgress.reset(); }

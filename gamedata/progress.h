@@ -113,5 +113,8 @@ bool LoadProgress(const uint8_t* section, size_t size);
 // runs the other hotel's investments nor stops the player's own.
 bool ReadProgressSection(const uint8_t* section, size_t size, SProgressRecord* out);
 bool LoadVisitProgress(const uint8_t* section, size_t size);
+// Makes a read record the live progress, or the visited hotel's.
+void CommitProgress(SProgressRecord* progress);
+void CommitVisitProgress(SProgressRecord* progress);
 const SProgressRecord* GetVisitProgress();
 void ClearVisitProgress();

@@ -116,42 +116,62 @@ bool DigestMatches(const uint8_t* payload, size_t length, const uint8_t* digest)
     return std::memcmp(actual, digest, kSha256DigestBytes) == 0;
 }
 
-// Section snapshots so that a load that fails part-way puts back what it replaced.
-struct SSnapshot {
-    std::vector<uint8_t> bytes[kSaveSectionCount];
-    bool taken[kSaveSectionCount] = {};
+// Every section of a save read into state of its own. Readers see only what the save itself
+// holds (the map's floor count and inventory expansions, the profile's tutorial step), and
+// live state changes only once every section has been read.
+struct SStagedSave {
+    SPlayerProfile profile;
+    SItemStockRecord stock;
+    std::vector<SGuestTypeRecord> guestTypes;
+    CStagedMap map;
+    STourRecord tour;
+    SProgressRecord progress;
+    CStagedInventory inventory;
+    bool hasInventory = false;
 };
 
-void Snapshot(SSnapshot* s, int section) {
-    const SSectionOps& ops = kSections[section - 1];
-    std::vector<uint8_t>& b = s->bytes[section - 1];
-    b.assign(ops.size(), 0);
-    s->taken[section - 1] = ops.save(b.data(), b.size());
+const uint8_t* Section(const SSaveImage& image, int section) { return image.section[section - 1]; }
+size_t SectionSize(const SSaveImage& image, int section) { return image.sectionSize[section - 1]; }
+
+// The whole own game, in file order.
+bool ReadAllSections(const SSaveImage& image, SStagedSave* out) {
+    if (!ReadProfileSection(Section(image, kSectionProfile), SectionSize(image, kSectionProfile), &out->profile) ||
+        !ReadItemStockSection(Section(image, kSectionItemStock), SectionSize(image, kSectionItemStock), &out->stock) ||
+        !ReadGuestTypesSection(Section(image, kSectionGuestTypes), SectionSize(image, kSectionGuestTypes),
+                               &out->guestTypes) ||
+        !ParseMapSection(Section(image, kSectionMap), SectionSize(image, kSectionMap), false, &out->map) ||
+        !ReadTourRecordSection(Section(image, kSectionTour), SectionSize(image, kSectionTour), &out->tour) ||
+        !ReadProgressSection(Section(image, kSectionProgress), SectionSize(image, kSectionProgress), &out->progress)) {
+        return false;
+    }
+    out->hasInventory = Section(image, kSectionInventory) != nullptr;
+    if (!out->hasInventory) return true;
+    const int capacity = GetInventoryCapacityFor(out->map.state.inventorySlotUpgrades);
+    return CBuildingInventory::ReadSection(Section(image, kSectionInventory), SectionSize(image, kSectionInventory),
+                                           capacity, &out->inventory);
 }
 
-bool LoadSection(int section, const uint8_t* data, size_t size) {
-    switch (section) {
-        case kSectionProfile:
-            return LoadProfile(data, size);
-        case kSectionItemStock:
-            return LoadItemStock(data, size);
-        case kSectionGuestTypes:
-            return LoadGuestTypes(data, size);
-        case kSectionTour:
-            return LoadTourRecord(data, size);
-        case kSectionProgress:
-            return LoadProgress(data, size);
-        case kSectionInventory:
-            return Inventory()->Load(data, size);
-        default:
-            return false;
-    }
+// Map, guest types and progress: what a visit shows and a return home brings back.
+bool ReadHotelSections(const SSaveImage& image, bool visit, SStagedSave* out) {
+    return ParseMapSection(Section(image, kSectionMap), SectionSize(image, kSectionMap), visit, &out->map) &&
+           ReadGuestTypesSection(Section(image, kSectionGuestTypes), SectionSize(image, kSectionGuestTypes),
+                                 &out->guestTypes) &&
+           ReadProgressSection(Section(image, kSectionProgress), SectionSize(image, kSectionProgress), &out->progress);
 }
 
-void Restore(const SSnapshot& s) {
-    for (int i = 0; i < kSaveSectionCount; ++i) {
-        if (s.taken[i]) LoadSection(i + 1, s.bytes[i].data(), s.bytes[i].size());
-    }
+// The map goes live after the module sections, so that the links it settles on the live
+// world (markers by tutorial step, guest levels) read the loaded values; the inventory
+// comes last, its buildings settled the same way.
+void CommitAllSections(SStagedSave* staged) {
+    CommitProfile(staged->profile);
+    GetPlayerWorld().LoadLanguageTable(GetLanguage());
+    CommitItemStock(&staged->stock);
+    CommitGuestTypes(&staged->guestTypes);
+    CommitTourRecord(staged->tour);
+    CommitProgress(&staged->progress);
+    ClearVisitProgress();
+    CommitMapSection(&staged->map, false);
+    if (staged->hasInventory) Inventory()->CommitLoaded(&staged->inventory);
 }
 
 std::string SavePath() { return GetDocumentsDirectory() + "/" + kSaveFileName; }
@@ -185,27 +205,16 @@ bool WriteSave(std::vector<uint8_t>* stored) {
 
 // Map, guest types and progress of a decoded image, as a visit or a return home does.
 bool LoadHotelOnly(const SSaveImage& image, bool visit) {
-    CStagedMap staged;
-    if (!ParseMapSection(image.section[kSectionMap - 1], image.sectionSize[kSectionMap - 1], visit, &staged)) {
-        return false;
-    }
-    SSnapshot before;
-    Snapshot(&before, kSectionGuestTypes);
-    const uint8_t* progress = image.section[kSectionProgress - 1];
-    const size_t progressSize = image.sectionSize[kSectionProgress - 1];
-    SProgressRecord check;
-    if (!LoadGuestTypes(image.section[kSectionGuestTypes - 1], image.sectionSize[kSectionGuestTypes - 1]) ||
-        !ReadProgressSection(progress, progressSize, &check)) {
-        Restore(before);
-        return false;
-    }
+    SStagedSave staged;
+    if (!ReadHotelSections(image, visit, &staged)) return false;
+    CommitGuestTypes(&staged.guestTypes);
     if (visit) {
-        LoadVisitProgress(progress, progressSize);
+        CommitVisitProgress(&staged.progress);
     } else {
         // The own progress kept running during the visit; only the visited copy goes.
         ClearVisitProgress();
     }
-    CommitMapSection(&staged, visit);
+    CommitMapSection(&staged.map, visit);
     return true;
 }
 
@@ -347,24 +356,9 @@ bool DecodeSaveImage(SSaveImage* out, uint8_t* bytes, uint32_t length) {
 bool LoadSaveImage(uint8_t* bytes, uint32_t length) {
     SSaveImage image;
     if (!DecodeSaveImage(&image, bytes, length)) return false;
-    CStagedMap staged;
-    if (!ParseMapSection(image.section[kSectionMap - 1], image.sectionSize[kSectionMap - 1], false, &staged)) {
-        return false;
-    }
-    SSnapshot before;
-    for (int s = 1; s <= kSaveSectionCount; ++s) {
-        if (s != kSectionMap) Snapshot(&before, s);
-    }
-    for (int s = 1; s <= kSaveSectionCount; ++s) {
-        if (s == kSectionMap || image.section[s - 1] == nullptr) continue;
-        if (!LoadSection(s, image.section[s - 1], image.sectionSize[s - 1])) {
-            Restore(before);
-            return false;
-        }
-    }
-    GetPlayerWorld().LoadLanguageTable(GetLanguage());
-    CommitMapSection(&staged, false);
-    ClearVisitProgress();
+    SStagedSave staged;
+    if (!ReadAllSections(image, &staged)) return false;
+    CommitAllSections(&staged);
     gSave.lastUploadTime = image.lastUploadTime;
     gSave.lastSyncTime = image.lastSyncTime;
     gSave.visit = false;

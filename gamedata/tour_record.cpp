@@ -135,6 +135,15 @@ bool SaveTourRecord(uint8_t* destination, size_t size) {
 
 bool LoadTourRecord(const uint8_t* section, size_t size) {
     STourRecord t;
+    if (!ReadTourRecordSection(section, size, &t)) return false;
+    CommitTourRecord(t);
+    return true;
+}
+
+void CommitTourRecord(const STourRecord& tour) { gTour = tour; }
+
+bool ReadTourRecordSection(const uint8_t* section, size_t size, STourRecord* out) {
+    STourRecord t;
     CByteReader r(section, size);
     t.version = r.U32();
     t.active = r.U32();
@@ -156,6 +165,6 @@ bool LoadTourRecord(const uint8_t* section, size_t size) {
     t.active = t.active ? 1 : 0;
     t.rolled = t.rolled ? 1 : 0;
     t.success = t.success ? 1 : 0;
-    gTour = t;
+    *out = t;
     return true;
 }

@@ -51,3 +51,6 @@ size_t GetTourRecordSize();
 bool SaveTourRecord(uint8_t* destination, size_t size);
 // Only version 1 loads; the texts are terminated and the flags made 0 or 1.
 bool LoadTourRecord(const uint8_t* section, size_t size);
+// The two halves of LoadTourRecord.
+bool ReadTourRecordSection(const uint8_t* section, size_t size, STourRecord* out);
+void CommitTourRecord(const STourRecord& tour);

@@ -12,15 +12,13 @@
 #include "online/account_file.h"
 #include "online/account_request.h"
 #include "online/game_server.h"
-#include "online/json_text.h"
 #include "online/online_host.h"
 #include "online/online_settings.h"
+#include "protocol/cloud_protocol.h"
+#include "protocol/json_text.h"
 
 namespace {
 std::unique_ptr<CAccountManager> gInstance;
-
-// Application id of the game at the social network, as the account service expects it.
-constexpr char kAccountGameId[] = "618204937215846";
 
 std::string AccountUrl(const char* path) {
     std::string base = GetOnlineSetting(kSettingAccountHost);

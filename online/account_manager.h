@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/event_handler.h"
+#include "protocol/cloud_protocol.h"
 
 constexpr uint32_t kMsgAccountCreated = 32776;   // user id, ok
 constexpr uint32_t kMsgRescueRequested = 32777;  // code
@@ -33,9 +34,6 @@ constexpr int32_t kRestoreZeroUserId = 101;
 constexpr int kTextCodeExpired = 907;
 constexpr int kTextConfirmingSecure = 900;
 constexpr int kTextConfirmingRescue = 901;
-
-constexpr char kSecureAccountPath[] = "/v1/secure_account";
-constexpr char kRescueAccountPath[] = "/v1/rescue_account";
 
 // "lang" of a language id: 1..8 their codes, anything else "en".
 const char* GetAccountLangCode(uint32_t language);

@@ -8,8 +8,10 @@
 
 #include "engine/event_manager.h"
 #include "engine/main_queue.h"
-#include "online/json_text.h"
+#include "platform/cloud.h"
 #include "platform/http.h"
+#include "protocol/cloud_protocol.h"
+#include "protocol/json_text.h"
 
 namespace {
 struct SAccountReply {
@@ -20,11 +22,6 @@ struct SAccountReply {
 std::unique_ptr<IHttpClient> gInstalledClient;
 std::map<uint32_t, SAccountReply> gReplies;  // waiting to be taken by their handler
 uint32_t gNextSerial = 1;
-
-const char* const kErrorNames[] = {
-    "SendMailError",       "QueryError",    "ExpireError",   "AlreadySecuredError", "AlreadySecuredUserIdError",
-    "InvalidPayloadError", "FacebookError", "NotFoundError", "SuppressedError",
-};
 
 // The API key travels in a header; sending it over plain HTTP would show it to anyone
 // on the path, so only HTTPS is allowed, apart from the loopback interface.
@@ -44,8 +41,8 @@ int32_t GetAccountReplyCode(const std::string& body) {
     const Json::Value& error = value["error"];
     if (!error.isString()) return kAccountReplyNoAnswer;
     const std::string name = error.asString();
-    for (size_t i = 0; i < std::size(kErrorNames); ++i)
-        if (name == kErrorNames[i]) return static_cast<int32_t>(i) + kAccountReplySendMail;
+    for (size_t i = 0; i < std::size(kAccountErrorNames); ++i)
+        if (name == kAccountErrorNames[i]) return static_cast<int32_t>(i) + kAccountErrorFirstCode;
     return kAccountReplyNoAnswer;
 }
 
@@ -72,7 +69,10 @@ void PostAccountRequest(const std::string& url, const Json::Value& object, uint3
     SHttpRequest request;
     request.url = url;
     request.body = WriteJsonText(body, false);
-    request.headers = {{"Content-Type", "application/json"}, {"x-api-key", apiKey}};
+    request.headers = {{"Content-Type", "application/json"}, {kHeaderApiKey, apiKey}};
+    // The service acts only for users this install's identity owns.
+    if (ICloudService* cloud = GetCloudService())
+        for (auto& header : cloud->GetCallerHeaders()) request.headers.push_back(std::move(header));
     request.timeoutSeconds = kAccountTimeoutSeconds;
     client->PostJson(request, [handlerId, tag, object](const SHttpResponse& response) {
         const long status = response.received ? response.status : 0;

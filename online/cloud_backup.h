@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
-constexpr char kBackupRecordName[] = "ManualSave";
-constexpr char kBackupRecordType[] = "save_data";
-constexpr char kBackupDataField[] = "data";
+#include "protocol/cloud_protocol.h"
+
 constexpr uint32_t kMsgBackupFetched = 32825;
 
 int InitCloudBackup();

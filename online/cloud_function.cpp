@@ -7,15 +7,16 @@
 #include "engine/clock.h"
 #include "engine/event_manager.h"
 #include "engine/main_queue.h"
-#include "online/json_text.h"
 #include "online/online_settings.h"
 #include "platform/cloud.h"
+#include "protocol/cloud_protocol.h"
+#include "protocol/json_text.h"
 
 const SCloudFunction kCloudFunctions[kCloudFunctionCount] = {
-    {"brisklume_new_id", 0},   {"brisklume_get_user", 0},     {"qzv2_write_user", 0},        {"brisklume_follow", 0},
-    {"brisklume_follow", 0},   {"brisklume_get_follow", 300}, {"brisklume_get_follow", 300}, {"qzv2_get_ranking", 300},
-    {"qzv2_get_ranking", 300}, {"brisklume_get_user", 0},     {"qzv2_write_tip", 0},         {"qzv2_get_tip", 0},
-    {"qzv2_write_tour", 0},    {"qzv2_update_tour", 0},       {"qzv2_fetch_tours", 0},
+    {kFunctionNewId, 0},        {kFunctionGetUser, 0},     {kFunctionWriteUser, 0},   {kFunctionFollow, 0},
+    {kFunctionFollow, 0},       {kFunctionGetFollow, 300}, {kFunctionGetFollow, 300}, {kFunctionGetRanking, 300},
+    {kFunctionGetRanking, 300}, {kFunctionGetUser, 0},     {kFunctionWriteTip, 0},    {kFunctionGetTip, 0},
+    {kFunctionWriteTour, 0},    {kFunctionUpdateTour, 0},  {kFunctionFetchTours, 0},
 };
 
 namespace {
@@ -104,7 +105,7 @@ void ClearCloudFunctionSlots() { ResetCloudFunctionSlots(); }
 
 Json::Value BuildCloudFunctionPayload(const Json::Value& parameters) {
     Json::Value payload(Json::objectValue);
-    payload["game_id"] = "qz";
+    payload["game_id"] = kCloudGameId;
     if (!parameters.isObject()) return payload;
     for (const std::string& name : parameters.getMemberNames()) {
         const Json::Value& member = parameters[name];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/event_handler.h"
+#include "protocol/cloud_protocol.h"
 
 // Messages on channel 104 (slot 1 onwards as listed).
 constexpr uint32_t kMsgUserWritten = 32780;       // ok
@@ -22,7 +23,6 @@ constexpr uint32_t kMsgTipSent = 32788;           // ok
 constexpr uint32_t kMsgTourSent = 32789;          // ok
 constexpr uint32_t kMsgLoginDone = 32790;         // ok, server dtime
 
-constexpr size_t kMaxFollowing = 50;
 constexpr int kTextFollowLimit = 906;
 constexpr int kTextUploadFailed = 891;
 

@@ -26,13 +26,6 @@ std::string TempFilePath(const char* name) {
 }
 }  // namespace
 
-std::string MakeStorageKey(uint32_t userId) {
-    char key[32];
-    std::snprintf(key, sizeof key, "v02/%03u/%03u/%03u.dat", userId / 1000000u, (userId % 1000000u) / 1000u,
-                  userId % 1000u);
-    return key;
-}
-
 // Downloaded saves are read back as another player's hotel. A shared /tmp lets any
 // user plant a file under a fixed name, so they live in a folder only we can open.
 std::string GetTemporaryFolder() {

@@ -6,15 +6,13 @@
 #include <cstdint>
 #include <string>
 
-constexpr char kStorageBucket[] = "lumbrevale";
+#include "protocol/cloud_protocol.h"
+
 constexpr char kStorageContentType[] = "binary/octet-stream";
 constexpr char kRestoreFileName[] = "qz_restore.bin";
 constexpr char kVisitFileName[] = "qz_visit.bin";
 constexpr uint32_t kMsgUploadDone = 32823;
 constexpr uint32_t kMsgDownloadDone = 32824;
-
-// "v02/%03d/%03d/%03d.dat" of n / 1000000, (n mod 1000000) / 1000 and n mod 1000.
-std::string MakeStorageKey(uint32_t userId);
 
 void UploadToStorage(uint32_t requestId, const char* bucket, const std::string& key, const uint8_t* bytes,
                      uint32_t length);

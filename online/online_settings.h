@@ -12,6 +12,8 @@ enum EOnlineSetting : int {
     kSettingAccountHost,
     kSettingApiKey,
     kSettingIdentityPool,
+    kSettingIdentityUrl,
+    kSettingBackupUrl,
     kSettingSandboxStore,  // "1": the sandbox store credits purchases
 };
 

@@ -37,5 +37,11 @@ void SetCloudDatabase(std::unique_ptr<ICloudDatabase> database);
 ICloudDatabase* GetCloudDatabase();
 
 // Records kept as files of a private folder (created mode 0700); record names are
-// letters, digits and '_' only.
+// letters, digits and '_' only. A stand-in for tests: the game keeps its backup on the server.
 std::unique_ptr<ICloudDatabase> CreateFileCloudDatabase(const std::string& folder);
+
+class ICloudService;
+// The record kept by the game's server at <url>/<name> for the user the caller's
+// identity owns (the identity's headers come from the cloud service, which must outlive
+// it); null when no URL is given.
+std::unique_ptr<ICloudDatabase> CreateCurlCloudDatabase(const std::string& url, ICloudService* identity);

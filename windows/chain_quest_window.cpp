@@ -1,11 +1,14 @@
 #include "windows/chain_quest_window.h"
 
+#include <algorithm>
+
 #include "engine/event_manager.h"
 #include "gamedata/item_stock.h"
 #include "gamedata/player_profile.h"
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/ui_button.h"
+#include "windows/money_shortfall.h"
 #include "windows/progress_calls.h"
 #include "world/world_manager.h"
 
@@ -47,7 +50,9 @@ void CChainQuestWindow::Initialize() {
     mText.SetAlignment(6);
     mText.SetColor(104, 41, 3, 255);
     mText.SetFont(17);
-    mText.SetTextWrapped(GetText(846 + mStage));
+    // The stage texts follow the titles in the table, so the last stage's text is the
+    // cleared notice, which names the last stage bought.
+    mText.SetTextWrapped(FormatProgressText(GetText(846 + mStage), {GetText(839 + std::min(mStage, 6u))}).c_str());
     AddChild(&mText);
 
     mFigure.Create(kChainQuestGuestType);
@@ -126,14 +131,14 @@ void CChainQuestWindow::HandleEvent(SEventMessage* message) {
             if (GetMoney() >= Price()) {
                 Buy();
             } else {
-                OfferCoinShortfall(this, Price(), kCmdPay);
+                OfferMoneyShortfall(this, Price(), kCmdPay);
             }
             break;
         case kCmdClose:
             Close();
             break;
         case kCmdPay:
-            if (PayCoinShortfall(this, Price(), kCmdDiamondShop)) Buy();
+            if (PayShortfallWithDiamonds(this, Price(), kCmdDiamondShop)) Buy();
             break;
         case kCmdDiamondShop:
             OpenShopTab(kShopDiamondTab);

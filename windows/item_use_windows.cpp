@@ -206,6 +206,7 @@ void CUseItemResultWindow::Initialize() {
     static constexpr const char* kFormats[3] = {" \\m%d", " \\a%d", " \\m%d"};
     static constexpr const char* kHidden[3] = {" \\m????", " \\a????", " \\m????"};
     static constexpr float kColumns[3] = {40, 155, 300};
+    static constexpr uint32_t kCaptionFont = 9;
     for (int r = 0; r < 3; ++r) {
         const float y = 225.0f + 35.0f * static_cast<float>(r);
         const char* texts[3] = {GetText(kCaptions[r]), nullptr, nullptr};
@@ -215,7 +216,8 @@ void CUseItemResultWindow::Initialize() {
         texts[2] = next.c_str();
         for (int c = 0; c < 3; ++c) {
             CUITextLabel& label = mValues[r][c];
-            label.SetFont(18);
+            // The captions stand in the 115 units before the first value column.
+            label.SetFont(c == 0 ? kCaptionFont : 18);
             label.SetColor(104, 41, 3, 255);
             label.SetPosition(kColumns[c], y);
             label.SetText(texts[c]);

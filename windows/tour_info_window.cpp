@@ -72,9 +72,11 @@ void CTourInfoWindow::Initialize() {
     mLengthLabel.SetColor(104, 41, 3, 255);
     mLengthLabel.SetText(GetText(kTextLength));
     AddChild(&mLengthLabel);
+    // Wrapped inside the right panel, above the send button.
     mPartnerLabel.SetPosition(610, 250);
+    mPartnerLabel.SetSize(250, 80);
     mPartnerLabel.SetColor(0, 0, 0, 255);
-    mPartnerLabel.SetText(GetText(kTextPartner));
+    mPartnerLabel.SetTextWrapped(GetText(kTextPartner));
     AddChild(&mPartnerLabel);
 
     mDurationFace.SetImage(kDurationSprite);

@@ -762,17 +762,22 @@ bool CBaseBuildingObject::Load(const uint8_t* record, uint32_t size) {
     mExtraValues.clear();
     for (uint8_t i = 0; i < extraCount; ++i) mExtraValues.push_back(r.U64());
     for (int32_t side = 0; side < 4; ++side) {
-        for (uint32_t i = 0; i < queued[side]; ++i) {
-            const uint32_t savedId = r.U32();
-            mSideQueues[side].Restore(&savedId, 1, GetId(), side);
-        }
+        mLoadedQueueIds[side].clear();
+        for (uint32_t i = 0; i < queued[side]; ++i) mLoadedQueueIds[side].push_back(r.U32());
+    }
+    return true;
+}
+
+void CBaseBuildingObject::ResolveLoadedLinks() {
+    for (int32_t side = 0; side < 4; ++side) {
+        std::vector<uint32_t> ids;
+        ids.swap(mLoadedQueueIds[side]);
+        mSideQueues[side].Restore(ids.data(), static_cast<uint32_t>(ids.size()), GetId(), side);
     }
     if (GetTutorialStep() >= kTutorialCoinsReadyStep && !IsClosedLong() && mStoredCoins != 0 &&
         mStoredCoins >= GetCoinCapacity() / 10) {
         mCoinsReady = 1;
     }
-    GetBuildingWorld().RefreshFloorReachability(mFloor);
-    return true;
 }
 
 CBaseBuildingObject* GetBuildingById(uint32_t id) {

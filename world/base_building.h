@@ -88,6 +88,10 @@ public:
     uint32_t GetSaveSize() override;
     bool Load(const uint8_t* record, uint32_t size) override;
     bool Save(uint8_t* out, uint32_t size) override;
+    // Load only reads the record: the guests its queues name and the profile that decides the
+    // coins-ready marker belong to the hotel being loaded, which is live only once the whole
+    // save has been read. This settles both, on the live world.
+    void ResolveLoadedLinks();
     SMapRect GetScreenBounds() override;
 
     // Building operations, with the behaviour of a plain building.
@@ -233,6 +237,7 @@ protected:
     std::vector<SItemUse> mItemUses;
     std::vector<uint64_t> mExtraValues;  // kept through save and load unchanged
     SVisitorQueue mSideQueues[4];
+    std::vector<uint32_t> mLoadedQueueIds[4];  // saved guest ids, until ResolveLoadedLinks
     std::vector<uint32_t> mStandingGuests;
     CCountdownBar mCountdownBar;
     std::unique_ptr<CNoticeBubble> mNoticeBubble;

@@ -40,6 +40,10 @@ bool ReadRecord(CBaseBuildingObject* building, const uint8_t* record, uint32_t s
     return building && building->Load(record, size);
 }
 
+void AfterLoad(CBaseBuildingObject* building) {
+    if (building) building->ResolveLoadedLinks();
+}
+
 void Destroy(CBaseBuildingObject* building) {
     if (!building) return;
     building->UnloadGraphics();
@@ -57,5 +61,6 @@ void InstallInventoryBuildingOps() {
     ops.create = Create;
     ops.readRecord = ReadRecord;
     ops.destroy = Destroy;
+    ops.afterLoad = AfterLoad;
     SetInventoryBuildingOps(ops);
 }

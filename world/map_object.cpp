@@ -12,6 +12,7 @@ constexpr int32_t kRemovedBelowCellY = -10;  // a saved cell y of -11 or less ma
 
 std::map<uint32_t, CMapObject*> gRegistry;
 uint32_t gNextId = 1;
+constexpr uint32_t kMaxTakenId = 0x7FFFFFFF;
 
 void PutU16(uint8_t* p, uint16_t v) {
     p[0] = static_cast<uint8_t>(v);
@@ -59,6 +60,18 @@ bool CMapObject::IsSavable() { return false; }
 CMapObject* CMapObject::FindById(uint32_t id) {
     auto it = gRegistry.find(id);
     return it == gRegistry.end() ? nullptr : it->second;
+}
+
+bool CMapObject::TakeId(uint32_t id) {
+    if (id == mId) return true;
+    // Ids stay far below the top so that the counter behind them never wraps.
+    if (id == 0 || id > kMaxTakenId || gRegistry.count(id) != 0) return false;
+    auto it = gRegistry.find(mId);
+    if (it != gRegistry.end() && it->second == this) gRegistry.erase(it);
+    mId = id;
+    gRegistry[mId] = this;
+    if (gNextId <= id) gNextId = id + 1;
+    return true;
 }
 
 void CMapObject::ResetIdCounter() { gNextId = 1; }

@@ -69,6 +69,10 @@ public:
     virtual SMapRect GetScreenBounds() = 0;
 
     static CMapObject* FindById(uint32_t id);
+    // Gives the object the id it had when it was saved, so that what refers to it by id
+    // (rooms, queues, companions) is saved again with the same numbers. False, keeping the
+    // current id, when that id is taken or out of range.
+    bool TakeId(uint32_t id);
     static void ResetIdCounter();
     static void ClearRegistry();
 

@@ -299,7 +299,8 @@ bool ParseMapSection(const uint8_t* buffer, size_t size, bool visit, CStagedMap*
     if (count > kMaxSectionFloors) count = kMaxSectionFloors;
     // At most kMaxFloors exist: a section naming more fails where the next floor is missing.
     if (count > static_cast<uint32_t>(kMaxFloors)) return false;
-    if (count == 0) return false;
+    // Only counts above 1 select upper floors: 0 reads as the ground floor alone.
+    if (count == 0) count = 1;
     state.floorCount = static_cast<uint8_t>(count);
     SanitizeState(&state);
     out->floors.resize(count);
@@ -334,6 +335,12 @@ void CommitMapSection(CStagedMap* staged, bool visit) {
     if (count > 1) SelectFloor(count - 1, true);
     SelectFloor(0, true);
     bool floor0Empty = true;
+    // The replaced world's objects are gone: the loaded guests can have their saved ids back.
+    if (gOps.getSavedGuestId) {
+        for (CStagedMap::SFloorRecords& records : staged->floors) {
+            for (CMapObject* g : records.guests) g->TakeId(gOps.getSavedGuestId(g));
+        }
+    }
     for (uint32_t f = 0; f < count && f < GetFloorCount(); ++f) {
         CStagedMap::SFloorRecords& records = staged->floors[f];
         GetFloor(f)->level = records.level;

@@ -67,10 +67,20 @@ void SyncGuest(CMapObject* o) {
     if (CNPCObject* guest = AsGuest(o)) {
         guest->SyncPosition();
         guest->RefreshStandingBuilding();
+        guest->DropBookingsBeyond(GetFloorCount());
     }
 }
 
+// The whole loaded map is live here: queues find their guests, markers read the loaded
+// profile, and every floor's reachability is worked out with all of its buildings in place.
 void AfterLoad(bool visit) {
+    for (const auto& floor : GetFloors()) {
+        for (CMapObject* o : floor->objects) {
+            CBaseBuildingObject* b = o->IsRemoved() ? nullptr : AsBuilding(o);
+            if (b && b->IsSavable()) b->ResolveLoadedLinks();
+        }
+    }
+    for (uint32_t f = 0; f < GetFloorCount(); ++f) RefreshFloorReachability(f);
     if (visit) return;
     for (const auto& floor : GetFloors()) {
         for (CMapObject* o : floor->objects) {

@@ -8,6 +8,7 @@
 #include "gamedata/guest_types.h"
 #include "gamedata/save_file.h"
 #include "world/base_building.h"
+#include "world/found_item.h"
 #include "world/npc_object.h"
 #include "world/npc_parts.h"
 #include "world/npc_reception.h"
@@ -15,7 +16,6 @@
 #include "world/world_manager.h"
 
 namespace {
-constexpr uint32_t kMsgItemDiscovered = 32769;
 constexpr float kArriveDistance = 10.0f;
 constexpr int32_t kTextDeskWaiting = 713;
 constexpr int32_t kEntranceX = 0, kEntranceY = 2;
@@ -458,8 +458,7 @@ void CNPCObject::StartCheckOut(SNPCCommand& c) {
     c.b = 0;
     c.f0 = Fast(1.0f, 0.2f);
     if (mCarriedItem != kNPCNoItem && !IsVisitMode()) {
-        const SEventMessage message(kMsgItemDiscovered, static_cast<uint32_t>(mCarriedItem), 0, 0, 0, 0);
-        PostMessageToId(kHandlerIdMainWindow, &message, 0.0f);
+        HandFoundItemToPlayer(mCarriedItem, mItemPlaceType, static_cast<int32_t>(GetType()));
     }
     if (!IsVisitMode()) mCarriedItem = kNPCNoItem;
 }

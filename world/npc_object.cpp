@@ -421,7 +421,8 @@ void CNPCObject::PopCommand() {
 // ---- saved record ----
 
 uint32_t CNPCObject::GetSaveSize() {
-    return GetPositionRecordSize() + kNPCSaveFixedSize + 40u * static_cast<uint32_t>(mCommands.size());
+    return GetPositionRecordSize() + kNPCSaveFixedSize +
+           kNPCCommandRecordSize * static_cast<uint32_t>(mCommands.size());
 }
 
 bool CNPCObject::Save(uint8_t* out, uint32_t size) {
@@ -506,7 +507,10 @@ bool CNPCObject::Load(const uint8_t* record, uint32_t size) {
     mDrawInFront = r.U8();
     r.U16();
     const uint32_t n = r.U32();
-    if (!r.Ok() || size != GetPositionRecordSize() + kNPCSaveFixedSize + 40u * n) return false;
+    // In 64 bits: a count with one of its top bits set must not wrap into a matching size.
+    if (!r.Ok() || size != GetPositionRecordSize() + kNPCSaveFixedSize + uint64_t{kNPCCommandRecordSize} * n) {
+        return false;
+    }
     mCommands.clear();
     for (uint32_t i = 0; i < n; ++i) {
         SNPCCommand c;
@@ -520,9 +524,14 @@ bool CNPCObject::Load(const uint8_t* record, uint32_t size) {
         c.b = r.I32();
         c.c = r.I32();
         c.d = r.I32();
-        // A booking for a floor that no longer exists falls back to the ground floor.
-        if (c.kind == kCmdCheckIn && static_cast<uint32_t>(c.fy) >= GetFloorCount()) c.fy = 0;
         mCommands.push_back(c);
     }
     return r.Ok();
+}
+
+void CNPCObject::DropBookingsBeyond(uint32_t floorCount) {
+    // A booking for a floor that no longer exists falls back to the ground floor.
+    for (SNPCCommand& c : mCommands) {
+        if (c.kind == kCmdCheckIn && !(c.fy >= 0.0f && c.fy < static_cast<float>(floorCount))) c.fy = 0;
+    }
 }

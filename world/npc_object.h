@@ -27,8 +27,9 @@ constexpr float kNPCLift = 55.0f;       // pixel position above the cell's point
 constexpr float kWalkSpeed = 125.0f;    // px/s
 constexpr float kQueueSpeedX = 110.0f;  // px/s while moving up in a queue
 constexpr float kQueueSpeedY = 55.0f;
-constexpr float kQueuePatience = 10.0f;     // s
-constexpr uint32_t kNPCSaveFixedSize = 84;  // after the position record, before the commands
+constexpr float kQueuePatience = 10.0f;         // s
+constexpr uint32_t kNPCSaveFixedSize = 84;      // after the position record, before the commands
+constexpr uint32_t kNPCCommandRecordSize = 40;  // bytes per saved command
 
 struct SNPCAnimation;
 
@@ -135,6 +136,9 @@ public:
     void Spend(uint32_t amount);
     void LinkFollower(CNPCObject* follower);
     void SyncPosition();
+    // Once a loaded map is live: check-in commands that name a floor the hotel lacks go to
+    // the ground floor.
+    void DropBookingsBeyond(uint32_t floorCount);
     void RefreshStandingBuilding();
     void SetPixelPosition(float x, float y);
 

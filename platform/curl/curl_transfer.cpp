@@ -7,6 +7,15 @@ constexpr size_t kMaxBodyBytes = 32u * 1024u * 1024u;
 
 std::once_flag gCurlInit;
 
+// Requests carry the install's secret and the API key: plain HTTP would show them to
+// anyone on the path, so it is allowed to the loopback interface only.
+bool IsAllowedTransferUrl(const std::string& url) {
+    if (url.rfind("https://", 0) == 0) return true;
+    for (const char* prefix : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"})
+        if (url.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     std::string* body = static_cast<std::string*>(user);
     const size_t bytes = size * count;
@@ -19,6 +28,7 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
 SCurlResult PerformCurlTransfer(const SCurlTransfer& transfer) {
     std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     SCurlResult result;
+    if (!IsAllowedTransferUrl(transfer.url)) return result;
     CURL* curl = curl_easy_init();
     if (!curl) return result;
     curl_slist* headers = nullptr;
@@ -63,25 +73,31 @@ CCurlWorker::~CCurlWorker() {
 }
 
 void CCurlWorker::Run(SCurlTransfer transfer, std::function<void(const SCurlResult&)> done) {
+    Post([transfer = std::move(transfer), done = std::move(done)] {
+        const SCurlResult result = PerformCurlTransfer(transfer);
+        if (done) done(result);
+    });
+}
+
+void CCurlWorker::Post(std::function<void()> task) {
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        mQueue.emplace_back(std::move(transfer), std::move(done));
+        mQueue.push_back(std::move(task));
     }
     mWake.notify_one();
 }
 
-// Transfers still queued at shutdown are dropped unanswered.
+// Work still queued at shutdown is dropped unanswered.
 void CCurlWorker::Loop() {
     for (;;) {
-        std::pair<SCurlTransfer, std::function<void(const SCurlResult&)>> job;
+        std::function<void()> task;
         {
             std::unique_lock<std::mutex> lock(mMutex);
             mWake.wait(lock, [this] { return mStopping || !mQueue.empty(); });
             if (mStopping) return;
-            job = std::move(mQueue.front());
+            task = std::move(mQueue.front());
             mQueue.pop_front();
         }
-        const SCurlResult result = PerformCurlTransfer(job.first);
-        if (job.second) job.second(result);
+        task();
     }
 }

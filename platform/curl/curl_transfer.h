@@ -1,5 +1,5 @@
-// One worker thread that runs libcurl transfers in order and calls their completions
-// on that thread.
+// One worker thread that runs libcurl transfers (and other work) in order and calls
+// their completions on that thread.
 #pragma once
 
 #include <condition_variable>
@@ -37,13 +37,15 @@ public:
     CCurlWorker& operator=(const CCurlWorker&) = delete;
 
     void Run(SCurlTransfer transfer, std::function<void(const SCurlResult&)> done);
+    // Runs any work on the worker thread, in order with the transfers.
+    void Post(std::function<void()> task);
 
 private:
     void Loop();
 
     std::mutex mMutex;
     std::condition_variable mWake;
-    std::deque<std::pair<SCurlTransfer, std::function<void(const SCurlResult&)>>> mQueue;
+    std::deque<std::function<void()>> mQueue;
     bool mStopping = false;
     std::thread mThread;
 };

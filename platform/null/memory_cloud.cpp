@@ -27,6 +27,11 @@ void CMemoryCloudService::GetIdentityId(std::function<void(bool ok, const std::s
     Answer([answer, ok, id] { answer(ok, ok ? id : std::string()); });
 }
 
+std::vector<std::pair<std::string, std::string>> CMemoryCloudService::GetCallerHeaders() {
+    if (!identityOk) return {};
+    return {{"x-identity-id", identityId}};
+}
+
 void CMemoryCloudService::Invoke(const std::string& function, const std::string& payload,
                                  std::function<void(bool ok, const std::string& reply)> answer) {
     calls.push_back({function, payload});

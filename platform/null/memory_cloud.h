@@ -23,6 +23,7 @@ public:
     using FunctionHandler = std::function<bool(const std::string& payload, std::string* reply)>;
 
     void GetIdentityId(std::function<void(bool ok, const std::string& id)> answer) override;
+    std::vector<std::pair<std::string, std::string>> GetCallerHeaders() override;
     void Invoke(const std::string& function, const std::string& payload,
                 std::function<void(bool ok, const std::string& reply)> answer) override;
     void Upload(const std::string& bucket, const std::string& key, std::vector<uint8_t> bytes,

@@ -79,8 +79,8 @@ TEST(BundleLanguages, TextsReadWhatTheirCallersExpect) {
         {20, "Upgrade"},
         {6, "Finish"},
         {614, "Sell %s for %d coins?"},
-        {552, "Finish upgrading %s now for %d diamonds?"},
-        {554, "Finish building %s now for %d diamonds?"},
+        {552, "Finish upgrading %s now\nfor %d diamonds?"},
+        {554, "Finish building %s now\nfor %d diamonds?"},
         {627, "Stop"},    // the cancel box's confirming button
         {696, "Notice"},  // every plain message box's title
         {567, "A new day has begun!"},
@@ -97,7 +97,7 @@ TEST(BundleLanguages, TextsReadWhatTheirCallersExpect) {
     ASSERT_GT(german.size(), kStringsStart);
     ASSERT_GT(korean.size(), kStringsStart);
     EXPECT_EQ(TextOf(german, 668), TextOf(english, 668));
-    EXPECT_EQ(TextOf(korean, 552), "For %d diamonds, finish upgrading %s now?");
+    EXPECT_EQ(TextOf(korean, 552), "For %d diamonds,\nfinish upgrading %s now?");
 }
 
 TEST(BundleLanguages, TutorialGuideSaysFullSentences) {

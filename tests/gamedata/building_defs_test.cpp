@@ -28,7 +28,7 @@ TEST(BuildingDefs, LookupsAtTheEdges) {
     EXPECT_EQ(GetBuildingDef(kBuildingTypeCount), nullptr);
     EXPECT_EQ(GetBuildingNameTextId(0), 21);
     EXPECT_EQ(GetBuildingNameTextId(432), 453);
-    EXPECT_EQ(GetBuildingIconId(0), 16385);
+    EXPECT_EQ(GetBuildingIconId(0), 16583);  // the guest room shows its room
     EXPECT_EQ(GetBuildingIconId(433), 0);
 }
 

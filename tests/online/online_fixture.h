@@ -23,9 +23,9 @@
 #include "online/cloud_function.h"
 #include "online/game_server.h"
 #include "online/iap_manager.h"
-#include "online/json_text.h"
 #include "online/online_host.h"
 #include "platform/null/memory_cloud.h"
+#include "protocol/json_text.h"
 
 struct SLoggedMessage {
     uint32_t channel;

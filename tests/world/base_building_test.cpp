@@ -376,6 +376,8 @@ TEST_F(BuildingTest, SaveRecordRoundTripsEveryField) {
 
     CTestBuilding b(0);
     ASSERT_TRUE(b.Load(record.data(), size));
+    EXPECT_EQ(b.CountQueuedVisitors(), 0u);  // the queued guests are found once the map is live
+    b.ResolveLoadedLinks();
     EXPECT_EQ(b.GetCellX(), 3);
     EXPECT_EQ(b.GetLevel(), 2);
     EXPECT_EQ(b.GetStoredCoins(), 77);

@@ -3,6 +3,7 @@
 // works from ids the first load gave out).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "engine/event_manager.h"
@@ -10,6 +11,7 @@
 #include "world/base_building.h"
 #include "world/guest_spawner.h"
 #include "world/map_section.h"
+#include "world/npc_command.h"
 #include "world/npc_object.h"
 #include "world/npc_world.h"
 #include "world/world_manager.h"
@@ -79,6 +81,47 @@ TEST(MapSectionGuests, ScriptsAndCompanionsSurviveTwoRoundTrips) {
             EXPECT_EQ(before[i].hasCompanion, after[i].hasCompanion);
         }
     }
+    ClearWorld();
+    ShutdownEventManager();
+}
+
+// The loaded guest's check-in names floor 2 while the hotel it replaces has one floor: the
+// booking is judged against the loaded hotel, not the replaced one.
+TEST(MapSectionGuests, BookingOnAnUpperFloorSurvivesALoadOverASmallerHotel) {
+    InitEventManager();
+    ResetProfile();
+    SetMapSectionOps(GameMapSectionOps());
+    ClearWorld();
+    ResetWorld();
+    CreateNewMap();
+    ASSERT_TRUE(AddFloor());
+    ASSERT_TRUE(AddFloor());
+    CNPCObject made(3);
+    made.AddCheckIn(kReceptionCellX, kReceptionCellY, 2);
+    std::vector<uint8_t> record(made.GetSaveSize());
+    ASSERT_TRUE(made.Save(record.data(), static_cast<uint32_t>(record.size())));
+    const float floor = 2.0f;
+    constexpr size_t kCommandFyAt = 16;  // kind, x, y, fx, then fy
+    std::memcpy(record.data() + CMapObject::GetPositionRecordSize() + kNPCSaveFixedSize + kCommandFyAt, &floor, 4);
+    auto* booked = new CNPCObject(0);
+    ASSERT_TRUE(booked->Load(record.data(), static_cast<uint32_t>(record.size())));
+    ASSERT_TRUE(AddObjectToFloor(0, booked));
+    std::vector<uint8_t> bytes(GetMapSectionSize());
+    ASSERT_TRUE(SaveMapSection(bytes.data(), bytes.size()));
+
+    ClearWorld();
+    ResetWorld();
+    CreateNewMap();
+    ASSERT_TRUE(LoadMapSection(bytes.data(), bytes.size(), false));
+    ASSERT_EQ(3u, GetFloorCount());
+    float loadedFloor = -1;
+    for (CMapObject* o : GetFloorObjects(0)) {
+        auto* g = dynamic_cast<CNPCObject*>(o);
+        if (g && !g->GetCommands().empty() && g->GetCommands().front().kind == kCmdCheckIn) {
+            loadedFloor = g->GetCommands().front().fy;
+        }
+    }
+    EXPECT_EQ(2.0f, loadedFloor);
     ClearWorld();
     ShutdownEventManager();
 }

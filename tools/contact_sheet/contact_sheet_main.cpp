@@ -1,10 +1,15 @@
 // Draws every catalogued sprite at its own size with its id beneath it, page after page,
 // for reviewing the art.
 //
-//   lumbrevale_contact_sheet CATALOGUE OUT_DIR
+//   lumbrevale_contact_sheet CATALOGUE OUT_DIR [FIRST LAST]
+//
+// With FIRST and LAST only the sprites of that id range are drawn, on smaller pages, for
+// a close look at a few.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,8 +19,8 @@
 
 namespace {
 
-constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 2048;
+int kPageWidth = 2048;
+int kPageHeight = 2048;
 constexpr int kMargin = 8;
 constexpr int kLabelHeight = 16;  // room for the id under each sprite
 constexpr int kDigitScale = 2;
@@ -65,10 +70,12 @@ bool WritePage(const std::vector<Cell>& cells, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fprintf(stderr, "usage: %s CATALOGUE OUT_DIR\n", argv[0]);
+    if (argc != 3 && argc != 5) {
+        fprintf(stderr, "usage: %s CATALOGUE OUT_DIR [FIRST LAST]\n", argv[0]);
         return 2;
     }
+    const int first = argc == 5 ? std::atoi(argv[3]) : 0, last = argc == 5 ? std::atoi(argv[4]) : 1 << 30;
+    if (argc == 5) kPageWidth = kPageHeight = 1024;
     art::Catalogue cat;
     std::string error;
     if (!art::LoadCatalogue(argv[1], cat, error)) {
@@ -76,8 +83,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<const art::SpriteSpec*> all;
-    for (const art::SpriteSpec& s : cat.atlas) all.push_back(&s);
-    for (const art::SpriteSpec& s : cat.packed) all.push_back(&s);
+    for (const art::SpriteSpec& s : cat.atlas)
+        if (s.id >= first && s.id <= last) all.push_back(&s);
+    for (const art::SpriteSpec& s : cat.packed)
+        if (s.id >= first && s.id <= last) all.push_back(&s);
 
     // Shelves in id order: a sprite goes right of the last one, or onto a new shelf, or
     // onto a new page.

@@ -1,6 +1,7 @@
 #include "art.h"
 
 #include "building_art.h"
+#include "facility_art.h"
 #include "guest_art.h"
 #include "paint.h"
 #include "scenery_art.h"
@@ -851,8 +852,20 @@ void DrawSprite(cairo_t* cr, const SpriteSpec& s) {
         Item(cr, s);
     else if (st == "deco")
         DrawDecoration(cr, s);
+    else if (st == "bicon" && (s.colour.rfind("deluxe", 0) == 0 || s.colour == "bathpair"))
+        DrawWholeBuildingIcon(cr, s);
     else if (st == "bicon")
         DrawBuildingIcon(cr, s);
+    else if (st == "bhall")
+        DrawHall(cr, s);
+    else if (st == "bprop")
+        DrawProp(cr, s);
+    else if (st == "bdeluxe")
+        DrawDeluxePart(cr, s);
+    else if (st == "bbath")
+        DrawBathroomPart(cr, s);
+    else if (st == "batm" || st == "bballoon" || st == "bgate" || st == "bstudio")
+        DrawServicePart(cr, s);
     else if (st == "broom")
         DrawRoomPart(cr, s);
     else if (st == "bdesk")

@@ -835,6 +835,24 @@ void DrawEmblem(cairo_t* cr, double cx, double cy, double r, const std::string& 
         cairo_rectangle(cr, cx - m * 0.8, cy - m * 0.25, m * 1.6, m * 0.5);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         FillStroke(cr, kRed, kOutline, 1.5);
+    } else if (e == "dress") {
+        cairo_move_to(cr, cx - m * 0.3, cy - m * 0.9);
+        cairo_line_to(cr, cx + m * 0.3, cy - m * 0.9);
+        cairo_line_to(cr, cx + m * 0.2, cy - m * 0.2);
+        cairo_line_to(cr, cx + m * 0.8, cy + m * 0.9);
+        cairo_line_to(cr, cx - m * 0.8, cy + m * 0.9);
+        cairo_line_to(cr, cx - m * 0.2, cy - m * 0.2);
+        cairo_close_path(cr);
+        FillStroke(cr, {0.70, 0.35, 0.75}, kOutline, 1.5);
+        cairo_rectangle(cr, cx - m * 0.25, cy - m * 0.3, m * 0.5, m * 0.15);
+        Set(cr, kPink);
+        cairo_fill(cr);
+    } else if (e == "season") {  // a tree ornament with a star on its cap
+        Circle(cr, cx, cy + m * 0.2, m * 0.7);
+        FillStroke(cr, kRed, kOutline, 1.5);
+        cairo_rectangle(cr, cx - m * 0.2, cy - m * 0.7, m * 0.4, m * 0.25);
+        FillStroke(cr, kGold, kOutline, 1.2);
+        Star(cr, cx, cy + m * 0.2, m * 0.35, kGold);
     } else {  // gift
         cairo_rectangle(cr, cx - m * 0.8, cy - m * 0.4, m * 1.6, m * 1.2);
         FillStroke(cr, kRed, kOutline, 1.5);

@@ -18,7 +18,7 @@ void DrawBuildingIcon(cairo_t* cr, const SpriteSpec& spec);
 
 // A round white badge of radius r centred on (cx, cy) with a small picture of what a
 // building offers: bed, bath, desk, cup, cake, food, note, ball, paw, flower, coin, screen,
-// cross, or else a gift.
+// cross, dress, season, or else a gift.
 void DrawEmblem(cairo_t* cr, double cx, double cy, double r, const std::string& emblem);
 
 }  // namespace art

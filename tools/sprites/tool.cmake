@@ -8,7 +8,7 @@ find_package(Threads REQUIRED)
 set(_dir "${CMAKE_CURRENT_LIST_DIR}")
 add_library(lumbrevale_sprite_art STATIC
   ${_dir}/catalogue.cpp ${_dir}/art.cpp ${_dir}/pack.cpp ${_dir}/png_out.cpp ${_dir}/sheets.cpp ${_dir}/scenery_art.cpp
-  ${_dir}/guest_art.cpp ${_dir}/building_art.cpp)
+  ${_dir}/guest_art.cpp ${_dir}/building_art.cpp ${_dir}/facility_art.cpp)
 target_include_directories(lumbrevale_sprite_art PUBLIC ${_dir})
 target_link_libraries(lumbrevale_sprite_art PUBLIC PkgConfig::CAIRO PNG::PNG ZLIB::ZLIB)
 lumbrevale_warnings(lumbrevale_sprite_art)

@@ -1,16 +1,16 @@
-// The curl backends against the loopback back end: cloud functions, object-store
-// transfers and the account service, each answered on a worker thread and brought to
-// the main thread through the main queue.
+// The curl backends against lumbrevale-server: the identity the server issues is kept
+// for the install in a private file, and no request goes out in the clear or unanswered.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
-#include "backend/loopback_backend.h"
 #include "engine/main_queue.h"
 #include "platform/cloud.h"
 #include "platform/http.h"
+#include "server/server_process.h"
 
 namespace {
 
@@ -28,113 +28,87 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/lumbrevale-curl-XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(pattern));
-        mState = pattern;
-        SCloudEndpoints endpoints{backend_.BaseUrl() + "/functions/", backend_.BaseUrl() + "/store",
-                                  "us-east-1:11111111-2222-4333-8444-555555555555", mState.string()};
-        cloud_ = CreateCurlCloudService(endpoints);
-        ASSERT_NE(nullptr, cloud_);
+        mRoot = pattern;
+        std::filesystem::create_directories(mRoot / "state");
+        server_ = std::make_unique<CServerProcess>((mRoot / "server").string());
+        ASSERT_TRUE(server_->Start());
+        settings_ = server_->GameSettings();
     }
     void TearDown() override {
-        cloud_.reset();
-        std::filesystem::remove_all(mState);
+        server_.reset();
+        std::filesystem::remove_all(mRoot);
     }
 
-    CLoopbackBackend backend_;
-    std::unique_ptr<ICloudService> cloud_;
-    std::filesystem::path mState;
+    SCloudEndpoints Endpoints(const std::string& pool) const {
+        return {settings_.at("LUMBREVALE_FUNCTIONS_URL"), settings_.at("LUMBREVALE_STORE_URL"), pool,
+                (mRoot / "state").string(), settings_.at("LUMBREVALE_IDENTITY_URL")};
+    }
+
+    std::string IdentityOf(ICloudService& cloud) {
+        std::string identity;
+        bool answered = false;
+        cloud.GetIdentityId([&](bool ok, const std::string& id) {
+            PostToMainQueue([&, ok, id] {
+                identity = ok ? id : "";
+                answered = true;
+            });
+        });
+        WaitFor([&] { return answered; });
+        return identity;
+    }
+
+    std::filesystem::path mRoot;
+    std::unique_ptr<CServerProcess> server_;
+    std::map<std::string, std::string> settings_;
 };
 
-TEST_F(CurlBackendTest, FunctionCallCarriesTheIdentityAndReturnsTheReply) {
-    backend_.SetFunctionReply("qzv2_get_tip", "{\"statusCode\":200,\"body\":[]}");
-    std::string identity;
-    cloud_->GetIdentityId([&](bool ok, const std::string& id) { identity = ok ? id : "failed"; });
+TEST_F(CurlBackendTest, TheIssuedIdentityIsKeptPrivatelyForTheInstall) {
+    // A pool the server does not serve gets no identity, and nothing is kept.
+    auto stranger = CreateCurlCloudService(Endpoints("us-east-1:00000000-0000-4000-8000-000000000000"));
+    EXPECT_EQ("", IdentityOf(*stranger));
+    EXPECT_TRUE(stranger->GetCallerHeaders().empty());
+    EXPECT_FALSE(std::filesystem::exists(mRoot / "state" / "cloud_identity"));
+
+    auto cloud = CreateCurlCloudService(Endpoints(settings_.at("LUMBREVALE_IDENTITY_POOL")));
+    const std::string identity = IdentityOf(*cloud);
     EXPECT_EQ(0u, identity.rfind("us-east-1:", 0));
     EXPECT_EQ(46u, identity.size());
+    struct stat info {};
+    ASSERT_EQ(0, stat((mRoot / "state" / "cloud_identity").c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+    const auto headers = cloud->GetCallerHeaders();
+    ASSERT_EQ(2u, headers.size());
+    EXPECT_EQ(identity, headers[0].second);
+    EXPECT_EQ(64u, headers[1].second.size());
 
-    int answers = 0;
-    std::string reply;
-    bool missingOk = true;
-    cloud_->Invoke("qzv2_get_tip", "{\"game_id\":\"qz\"}", [&](bool ok, const std::string& text) {
-        reply = ok ? text : "failed";
-        PostToMainQueue([&] { ++answers; });
-    });
-    cloud_->Invoke("unknown_function", "{}", [&](bool ok, const std::string&) {
-        missingOk = ok;
-        PostToMainQueue([&] { ++answers; });
-    });
-    WaitFor([&] { return answers == 2; });
-    EXPECT_EQ("{\"statusCode\":200,\"body\":[]}", reply);
-    EXPECT_FALSE(missingOk);
-    const auto requests = backend_.Requests();
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ("/functions/qzv2_get_tip", requests[0].path);
-    EXPECT_EQ(identity, requests[0].headers.at("x-identity-id"));
-    EXPECT_EQ("{\"game_id\":\"qz\"}", requests[0].body);
-
-    // The identity is kept for the install.
-    auto again = CreateCurlCloudService({backend_.BaseUrl(), "", "us-east-1:x", mState.string()});
-    std::string second;
-    again->GetIdentityId([&](bool, const std::string& id) { second = id; });
-    EXPECT_EQ(identity, second);
+    // The next start of the game finds the same identity without asking.
+    auto again = CreateCurlCloudService(Endpoints(settings_.at("LUMBREVALE_IDENTITY_POOL")));
+    EXPECT_EQ(identity, IdentityOf(*again));
+    EXPECT_EQ(headers, again->GetCallerHeaders());
 }
 
-TEST_F(CurlBackendTest, UploadedObjectDownloadsByteForByte) {
-    const std::vector<uint8_t> save = {0, 1, 2, 255, 0, 7};
-    bool uploaded = false;
-    bool done = false;
-    cloud_->Upload("lumbrevale", "v02/000/000/042.dat", save, "binary/octet-stream", [&](bool ok) {
-        uploaded = ok;
-        PostToMainQueue([&] { done = true; });
-    });
-    WaitFor([&] { return done; });
-    ASSERT_TRUE(uploaded);
-    EXPECT_TRUE(backend_.HasObject("/lumbrevale/v02/000/000/042.dat"));
-    EXPECT_EQ("binary/octet-stream", backend_.Requests().back().headers.at("Content-Type"));
-
-    std::vector<uint8_t> downloaded;
-    bool missingOk = true;
-    int answers = 0;
-    cloud_->Download("lumbrevale", "v02/000/000/042.dat", [&](bool ok, std::vector<uint8_t> bytes) {
-        if (ok) downloaded = std::move(bytes);
-        PostToMainQueue([&] { ++answers; });
-    });
-    cloud_->Download("lumbrevale", "v02/000/000/043.dat", [&](bool ok, std::vector<uint8_t>) {
-        missingOk = ok;
-        PostToMainQueue([&] { ++answers; });
-    });
-    WaitFor([&] { return answers == 2; });
-    EXPECT_EQ(save, downloaded);
-    EXPECT_FALSE(missingOk);
-}
-
-TEST_F(CurlBackendTest, AccountPostSendsHeadersAndReportsStatusOrNoAnswer) {
+TEST_F(CurlBackendTest, PlainHttpAwayFromLoopbackAndDeadPeersGetNoAnswer) {
     auto http = CreateCurlHttpClient();
-    backend_.SetAccountReply(403, "{}");
     SHttpRequest request;
-    request.url = backend_.BaseUrl() + "/account/v1/secure_account";
-    request.body = "{\"user_id\":1}";
+    request.body = "{}";
     request.headers = {{"Content-Type", "application/json"}, {"x-api-key", "k"}};
-    SHttpResponse answer;
-    SHttpResponse closed;
-    closed.received = true;
     int answers = 0;
+    SHttpResponse remote;
+    SHttpResponse closed;
+    remote.received = closed.received = true;
+    request.url = "http://192.0.2.1/v1/secure_account";  // would carry the key in the clear
     http->PostJson(request, [&](const SHttpResponse& response) {
-        answer = response;
+        remote = response;
         PostToMainQueue([&] { ++answers; });
     });
-    request.url = "http://127.0.0.1:1/account/v1/secure_account";  // nothing listens there
+    request.url = "http://127.0.0.1:1/v1/secure_account";  // nothing listens there
     http->PostJson(request, [&](const SHttpResponse& response) {
         closed = response;
         PostToMainQueue([&] { ++answers; });
     });
     WaitFor([&] { return answers == 2; });
-    EXPECT_TRUE(answer.received);
-    EXPECT_EQ(403, answer.status);
+    EXPECT_FALSE(remote.received);
     EXPECT_FALSE(closed.received);
-    const auto requests = backend_.Requests();
-    ASSERT_EQ(1u, requests.size());
-    EXPECT_EQ("k", requests[0].headers.at("x-api-key"));
-    EXPECT_EQ("{\"user_id\":1}", requests[0].body);
 }
 
 }  // namespace

@@ -176,6 +176,34 @@ TEST_F(GlRenderTest, BatchesPastSixtyFiveThousandIndicesDrawTheirOwnGeometry) {
     ExpectPixel(20, 20, {0, 0, 0});
 }
 
+// The read-back waits for the frames still being drawn: right after a frame whose
+// blended layers keep the driver's rasteriser threads busy, every pixel is that frame's
+// last opaque layer and none is left from the frames before it.
+TEST_F(GlRenderTest, ReadBackRightAfterAHeavyFrameSeesOnlyThatFrame) {
+    // Presenting binds the window's framebuffer, as the game does each frame.
+    std::unique_ptr<CGlGpuDevice> device = CreateGlGpuDevice(kWidth, kHeight, [] {});
+    ASSERT_NE(device, nullptr);
+    device->SetPresentRect(0, 0, 64, 64, 64);
+    FreeSpriteTextures();
+    SetGpuDevice(std::move(device));
+    ASSERT_TRUE(IsRendererAvailable());
+    for (int round = 0; round < 4; ++round) {
+        const uint32_t last = round % 2 ? 0xFF00FF00u : 0xFFFF0000u;  // ABGR: green, blue
+        DrawGameFrame([&] {
+            for (int layer = 0; layer < 400; ++layer) FillRect(0x10FFFFFFu, 0, 0, kWidth / 2, kHeight / 2);
+            SetBlendEnabled(0);
+            FillRect(last, 0, 0, kWidth / 2, kHeight / 2);
+        });
+        size_t stale = 0;
+        for (size_t p = 0; p < size_t{kWidth} * kHeight; ++p) {
+            const uint8_t* px = &mPixels[p * 4];
+            const uint32_t got = uint32_t{px[0]} | uint32_t{px[1]} << 8 | uint32_t{px[2]} << 16 | 0xFF000000u;
+            stale += got != last ? 1 : 0;
+        }
+        EXPECT_EQ(stale, 0u) << "round " << round;
+    }
+}
+
 // With a window, each presented frame is copied to its framebuffer and swapped once;
 // the drawable itself still reads back.
 TEST_F(GlRenderTest, PresentedFramesReachTheWindow) {

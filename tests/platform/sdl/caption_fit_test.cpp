@@ -15,6 +15,7 @@
 #include "text/glyph_cache.h"
 #include "text/localization.h"
 #include "text/text_label.h"
+#include "windows/text_format.h"
 
 namespace {
 
@@ -101,7 +102,73 @@ protected:
     }
 };
 
+// Box messages are not wrapped: each line must fit the 770-unit panel and the lines
+// must stay above the buttons (at most three lines of font 6).
+const std::vector<uint32_t>& BoxMessages() {
+    static const std::vector<uint32_t> ids = {500, 503, 507, 509, 512, 513, 552, 554, 556, 602, 604, 608, 609, 614,
+                                              625, 629, 631, 652, 653, 658, 660, 699, 800, 809, 811, 815, 820, 831,
+                                              834, 836, 875, 876, 878, 885, 891, 892, 895, 899, 906, 907, 908, 909};
+    return ids;
+}
+
+// Wrapped labels with a fixed box: the text must end inside it.
+struct SWrappedPlace {
+    const char* where;
+    std::vector<uint32_t> texts;
+    uint32_t font;
+    float width, height;
+};
+
+const std::vector<SWrappedPlace>& WrappedPlaces() {
+    static const std::vector<SWrappedPlace> places = {
+        // The building list starts 30 units below the description: one line only.
+        {"item shop description above the building list", {804}, 18, 260, 40},
+        {"item shop description of the items for every building", {463, 464, 465}, 18, 260, 190},
+        {"tour window hint (right panel)", {638}, 8, 250, 80},
+        {"guide speech box", Range(773, 784), 6, 590, 140},
+        {"guide speech box", {786}, 6, 590, 140},
+        {"investment description", Range(728, 746), 6, 430, 110},
+        {"chain quest stage text", Range(846, 852), 17, 430, 110},
+        {"notification prompt message (800 wide)", {905}, 6, 740, 110},
+    };
+    return places;
+}
+
 }  // namespace
+
+TEST_F(CaptionFitTest, EveryBoxMessageFitsItsBox) {
+    for (uint32_t id : BoxMessages()) {
+        // The longest arguments the callers pass: a long building name and a large number.
+        const std::string text = FormatLocalText(GetText(id), {"Pineapple Tarts", 12345678, 1234, 5678});
+        int lines = 0;
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(start, end - start);
+            EXPECT_LE(WidthOf(line.c_str(), 6), 770 - 2 * 15) << "text " << id << " line \"" << line << "\"";
+            ++lines;
+            start = end + 1;
+        }
+        EXPECT_LE(lines, 3) << "text " << id;
+    }
+}
+
+TEST_F(CaptionFitTest, EveryWrappedTextEndsInsideItsBox) {
+    for (const SWrappedPlace& place : WrappedPlaces()) {
+        for (uint32_t id : place.texts) {
+            CUITextLabel label;
+            label.SetFont(place.font);
+            label.SetSize(place.width, place.height);
+            label.SetTextWrapped(GetText(id));
+            float w = 0, h = 0;
+            label.MeasureText(&w, &h);
+            EXPECT_LE(w, place.width) << "text " << id << " in " << place.where;
+            EXPECT_LE(h, place.height) << "text " << id << " \"" << GetText(id) << "\" is " << h << " units high in "
+                                       << place.where;
+        }
+    }
+}
 
 TEST_F(CaptionFitTest, EveryEnglishCaptionFitsItsPlace) {
     for (const SPlace& place : Places()) {

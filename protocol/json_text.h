@@ -1,4 +1,4 @@
-// JSON text in and out for the online services. Parsing never throws: deep nesting
+// JSON text in and out, for the game's online services and for the server. Parsing never throws: deep nesting
 // and malformed text are both a failed parse.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "online/json_text.h"
+#include "protocol/json_text.h"
 
 #include <exception>
 #include <memory>

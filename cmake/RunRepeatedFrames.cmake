@@ -1,0 +1,27 @@
+# Runs the game binary RUNS times with the same arguments, each in a fresh data folder
+# under WORK_DIR with its own screenshot, and fails unless every run exits 0 and all
+# screenshots are the same bytes. A frame that differs is kept for a look.
+if(NOT RUNS OR RUNS LESS 2)
+  message(FATAL_ERROR "RUNS must be 2 or more")
+endif()
+file(REMOVE_RECURSE "${WORK_DIR}")
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+set(first "")
+foreach(run RANGE 1 ${RUNS})
+  set(dir "${WORK_DIR}/run-${run}")
+  file(MAKE_DIRECTORY "${dir}")
+  execute_process(COMMAND "${GAME}" --data-dir "${dir}" --screenshot "${dir}/frame.png" ${args}
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_FILE "${dir}/stderr.txt")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "run ${run} exited with ${status}; see ${dir}/stderr.txt")
+  endif()
+  file(SHA256 "${dir}/frame.png" digest)
+  if(run EQUAL 1)
+    set(first "${digest}")
+  elseif(NOT digest STREQUAL first)
+    message(FATAL_ERROR "run ${run} drew a different frame: compare ${dir}/frame.png with ${WORK_DIR}/run-1/frame.png")
+  else()
+    file(REMOVE_RECURSE "${dir}")
+  endif()
+endforeach()
+message(STATUS "${RUNS} runs drew the same frame")

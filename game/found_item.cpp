@@ -1,0 +1,24 @@
+#include "world/found_item.h"
+
+#include "engine/event_manager.h"
+#include "engine/event_message.h"
+#include "gamedata/item_stock.h"
+#include "ui/window_stack.h"
+#include "windows/inventory_window.h"
+
+namespace {
+constexpr uint32_t kMsgItemGained = 32769;  // the main window's notice; slot 1 the item
+}  // namespace
+
+// The item reaches the stock exactly once: the found-item window adds it when it closes;
+// without the window it is added here, and message 32769 only shows the notice.
+void HandFoundItemToPlayer(int32_t item, int32_t placeType, int32_t guestType) {
+    if (item < 0) return;
+    if (IsTopWindow(kHandlerIdMainWindow)) {
+        OpenItemDiscoveredWindow(item, placeType, guestType);
+        return;
+    }
+    AddItem(item);
+    const SEventMessage message(kMsgItemGained, static_cast<uint32_t>(item), 0, 0, 0, 0);
+    PostMessageToId(kHandlerIdMainWindow, &message, 0.0f);
+}

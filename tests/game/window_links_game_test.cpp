@@ -1,0 +1,193 @@
+// Each link between the windows and the rest of the game, played through the game's own
+// start-up: the player taps, the real windows answer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "game_session.h"
+#include "gamedata/building_inventory.h"
+#include "gamedata/item_stock.h"
+#include "gamedata/player_profile.h"
+#include "gamedata/progress.h"
+#include "windows/floor_windows.h"
+#include "windows/inventory_window.h"
+#include "windows/item_shop_window.h"
+#include "windows/main_window.h"
+#include "windows/message_box.h"
+#include "windows/photo_window.h"
+#include "windows/placement_window.h"
+#include "windows/quest_window.h"
+#include "windows/shop_window.h"
+#include "world/base_building.h"
+#include "world/found_item.h"
+#include "world/world_manager.h"
+
+namespace {
+
+using WindowLinksInGame = GameSession;
+
+constexpr int32_t kBoxConfirm = 0;  // the message box's first button
+
+void SetMoney(uint32_t money) { AddMoney(static_cast<int32_t>(money) - static_cast<int32_t>(GetMoney())); }
+void SetDiamonds(uint32_t diamonds) {
+    AddDiamonds(static_cast<int32_t>(diamonds) - static_cast<int32_t>(GetDiamonds()));
+}
+
+TEST_F(WindowLinksInGame, ANewPlayerReachesTheMainWindow) {
+    StartNewGameOffline();
+    EXPECT_NE(nullptr, GetMainWindow());
+}
+
+TEST_F(WindowLinksInGame, MoreSlotsAsksThenBuysTheSlot) {
+    StartPlaying();
+    CBuildingInventory* inventory = CBuildingInventory::GetInstance();
+    const int capacity = inventory->GetCapacity();
+    SetMoney(inventory->GetExpansionPrice());
+    OpenInventoryWindow();
+    Settle();
+    PressTop(1);  // "More Slots"
+    ASSERT_NE(nullptr, TopWindowAs<CConfirmationDialog>());
+    PressTop(kBoxConfirm);
+    EXPECT_EQ(capacity + 1, inventory->GetCapacity());
+    EXPECT_EQ(0u, GetMoney());
+}
+
+TEST_F(WindowLinksInGame, AShortfallWithTooFewDiamondsLeadsToTheDiamondTab) {
+    StartPlaying();
+    SetMoney(0);
+    SetDiamonds(0);
+    OpenInventoryWindow();
+    Settle();
+    PressTop(1);
+    PressTop(kBoxConfirm);  // pay the price: the money falls short
+    ASSERT_NE(nullptr, TopWindowAs<CConfirmationDialog>());
+    PressTop(kBoxConfirm);  // pay the shortfall: the diamonds fall short
+    ASSERT_NE(nullptr, TopWindowAs<CConfirmationDialog>());
+    PressTop(kBoxConfirm);  // to the shop
+    CShopWindow* shop = TopWindowAs<CShopWindow>();
+    ASSERT_NE(nullptr, shop);
+    EXPECT_EQ(3, shop->GetTab());
+}
+
+TEST_F(WindowLinksInGame, AShortfallPaidWithDiamondsBuysTheSlot) {
+    StartPlaying();
+    CBuildingInventory* inventory = CBuildingInventory::GetInstance();
+    const int capacity = inventory->GetCapacity();
+    SetMoney(inventory->GetExpansionPrice() - 1);
+    SetDiamonds(100);
+    OpenInventoryWindow();
+    Settle();
+    PressTop(1);
+    PressTop(kBoxConfirm);
+    PressTop(kBoxConfirm);
+    EXPECT_EQ(capacity + 1, inventory->GetCapacity());
+    EXPECT_EQ(99u, GetDiamonds());  // one coin short costs one diamond
+}
+
+TEST_F(WindowLinksInGame, AStoredBuildingIsPlacedBackOnTheMap) {
+    StartPlaying();
+    CBuildingInventory* inventory = CBuildingInventory::GetInstance();
+    CBaseBuildingObject* stored = GetInventoryBuildingOps().create(0);
+    ASSERT_NE(nullptr, stored);
+    ASSERT_TRUE(inventory->Add(stored));
+    OpenInventoryWindow();
+    Settle();
+    PressTop(10000);  // the card of slot 0
+    CEditMapWindow* placement = TopWindowAs<CEditMapWindow>();
+    ASSERT_NE(nullptr, placement);
+    EXPECT_EQ(stored, placement->GetBuilding());
+    PressTop(2);  // confirm
+    EXPECT_EQ(0, inventory->GetCount());
+    EXPECT_TRUE(IsTopWindow(kHandlerIdMainWindow));
+    EXPECT_EQ(stored, FindBuildingAt(GetCurrentFloorIndex(), stored->GetCellX(), stored->GetCellY()));
+}
+
+TEST_F(WindowLinksInGame, AQuestOfferOpensItsBoxAndIsPaid) {
+    StartPlaying();
+    GetFloor(0)->level = 14;  // collect-all is offered above level 13
+    ASSERT_TRUE(IsCollectAllOffered());
+    OpenQuestWindow();
+    Settle();
+    CQuestWindow* quests = TopWindowAs<CQuestWindow>();
+    ASSERT_NE(nullptr, quests);
+    const CQuestDetailWidget* offer = nullptr;
+    for (const auto& row : quests->GetRows()) {
+        if (row->GetOffer() == kOfferCollectAll) offer = row.get();
+    }
+    ASSERT_NE(nullptr, offer);
+    SetMoney(10'000'000);
+    PressButton(&offer->GetButton());  // "Go"
+    ASSERT_NE(nullptr, TopWindowAs<CConfirmationDialog>());
+    PressTop(kBoxConfirm);
+    EXPECT_TRUE(HasCollectAll());
+    EXPECT_LT(GetMoney(), 10'000'000u);
+}
+
+TEST_F(WindowLinksInGame, TheNewFloorSaleAddsTheFloorOnScreen) {
+    StartPlaying();
+    GetFloor(0)->level = 4;  // milestone 1 is claimable from level 4
+    ASSERT_EQ(kQuestClaimable, GetLevelRewardState(1));
+    const uint32_t floors = GetFloorCount();
+    OpenQuestWindow();
+    Settle();
+    CQuestWindow* quests = TopWindowAs<CQuestWindow>();
+    ASSERT_NE(nullptr, quests);
+    const CQuestDetailWidget* milestone = nullptr;
+    for (const auto& row : quests->GetRows()) {
+        if (row->GetKind() == kQuestLevelMilestone) milestone = row.get();
+    }
+    ASSERT_NE(nullptr, milestone);
+    SetMoney(10'000'000);
+    PressButton(&milestone->GetButton());
+    CBuildFloorWindow* sale = TopWindowAs<CBuildFloorWindow>();
+    ASSERT_NE(nullptr, sale);
+    EXPECT_EQ(1, sale->GetMilestone());
+    PressTop(CBuildFloorWindow::kCommandBuild);
+    EXPECT_EQ(floors + 1, GetFloorCount());
+    EXPECT_EQ(1u, GetCurrentFloorIndex());
+    EXPECT_TRUE(milestone->IsDone());
+}
+
+TEST_F(WindowLinksInGame, AFoundItemReachesTheStockOnceThroughItsWindow) {
+    StartPlaying();
+    const uint32_t before = GetItemCount(3);
+    HandFoundItemToPlayer(3, 0, 0);
+    Settle();
+    ASSERT_NE(nullptr, TopWindowAs<CItemDiscoveredWindow>());
+    EXPECT_EQ(before, GetItemCount(3));
+    const size_t notices = GetMainWindow()->GetNoticeCount();
+    PressTop(0);
+    EXPECT_EQ(before + 1, GetItemCount(3));
+    EXPECT_EQ(notices + 1, GetMainWindow()->GetNoticeCount());
+}
+
+TEST_F(WindowLinksInGame, AFoundItemUnderAnotherWindowGoesStraightToTheStock) {
+    StartPlaying();
+    const uint32_t before = GetItemCount(3);
+    OpenQuestWindow();
+    Settle();
+    const size_t notices = GetMainWindow()->GetNoticeCount();
+    HandFoundItemToPlayer(3, 0, 0);
+    Settle();
+    EXPECT_NE(nullptr, TopWindowAs<CQuestWindow>());
+    EXPECT_EQ(before + 1, GetItemCount(3));
+    EXPECT_EQ(notices + 1, GetMainWindow()->GetNoticeCount());
+}
+
+TEST_F(WindowLinksInGame, APhotoSharedPaysItsBonusAndSaysSo) {
+    StartPlaying();
+    ASSERT_TRUE(IsPhotoBonusReady());
+    SetMoney(0);
+    OpenCameraWindow(GetMainWindow());
+    Settle();
+    PressTop(1);  // the shutter; the picture is taken and shared
+    Settle();
+    CConfirmationDialog* box = TopWindowAs<CConfirmationDialog>();
+    ASSERT_NE(nullptr, box);
+    const uint32_t bonus = GetPhotoBonusCoins(GetHotelLevel());
+    EXPECT_EQ(bonus, GetMoney());
+    EXPECT_NE(nullptr, strstr(box->GetMessageLabel().GetText(), std::to_string(bonus).c_str()));
+}
+
+}  // namespace
