@@ -106,8 +106,22 @@ TEST_F(MapSectionTest, FailedLoadRefusesSavingUntilAMapLoads) {
     std::vector<uint8_t> out(GetMapSectionSize());
     EXPECT_FALSE(SaveMapSection(out.data(), out.size()));
     EXPECT_FALSE(SaveGame(false));
+    WaitForSave();
     ASSERT_TRUE(LoadMapSection(good.data(), good.size(), false));
     EXPECT_TRUE(SaveGame(false));
+    WaitForSave();
+}
+
+// Only a count above 1 names upper floors: 0 is the ground floor alone, as 1 is.
+TEST_F(MapSectionTest, FloorCountZeroLoadsAsOneFloor) {
+    Place(0, 7, 5, 5)->coins = 42;
+    std::vector<uint8_t> bytes = SaveSection();
+    const std::string before = DescribeWorld();
+    bytes[25] = 0;
+    NewGame();
+    ASSERT_TRUE(LoadMapSection(bytes.data(), bytes.size(), false));
+    EXPECT_EQ(1u, GetFloorCount());
+    EXPECT_EQ(before, DescribeWorld());
 }
 
 TEST_F(MapSectionTest, LoadedHeaderValuesAreBroughtIntoRange) {
