@@ -17,6 +17,7 @@
 #include "online/cloud_function.h"
 #include "online/object_store.h"
 #include "online/online_host.h"
+#include "platform/store.h"
 #include "text/word_filter.h"
 
 namespace {
@@ -141,7 +142,9 @@ void CGameServer::RequestLogin() {
 
 void CGameServer::UploadSave(const uint8_t* bytes, uint32_t length) {
     const uint32_t playSeconds = GetPlaySeconds();
-    if (!IsOnline(false) || playSeconds < GetAccountSaveRevision() || !bytes || length == 0) {
+    // A sandbox store's diamonds were never paid for; they never reach the server as the player's.
+    if (IsSandboxStoreInstalled() || !IsOnline(false) || playSeconds < GetAccountSaveRevision() || !bytes ||
+        length == 0) {
         Send(kMsgUserWritten, 0);
         return;
     }
