@@ -15,6 +15,7 @@
 #include "engine/screenshot.h"
 #include "platform/gl/gl_gpu.h"
 #include "platform/gpu.h"
+#include "text/glyph_cache.h"
 
 namespace {
 constexpr char kNoDeviceMessage[] = "Metal is not supported on this device";
@@ -111,8 +112,7 @@ bool GameViewController::viewDidLoad(const SViewConfig& config) {
         MainAppDelegate::Shared().setWindow(nullptr);
         return false;
     }
-    mRenderer->drawableSizeWillChange(width, height);
-    if (!mRenderer->isReady()) {
+    if (!mRenderer->drawableSizeWillChange(width, height)) {
         std::fprintf(stderr, "lumbrevale: cannot make a %ux%u drawable\n", width, height);
         unloadView();
         MainAppDelegate::Shared().setWindow(nullptr);
@@ -120,6 +120,7 @@ bool GameViewController::viewDidLoad(const SViewConfig& config) {
     }
     SDL_GL_SetSwapInterval(config.vsync ? SwapIntervalFor(window) : 0);
     SetScreenSize(width, height);
+    SetGlyphRasterScale(1.0f / GetScreenScale());
     viewSafeAreaInsetsDidChange();
     SetScreenshotSource([this](SRgbaImage* image) { return takeScreenshot(image); });
 
@@ -193,6 +194,19 @@ void GameViewController::windowSizeDidChange() {
     SDL_GL_GetDrawableSize(window, &w, &h);
     mGeometry.windowPixelWidth = static_cast<uint32_t>(std::max(w, 0));
     mGeometry.windowPixelHeight = static_cast<uint32_t>(std::max(h, 0));
+    if (!mRenderer || !gGameStarted || mGeometry.windowPixelWidth == 0 || mGeometry.windowPixelHeight == 0) return;
+
+    // The drawable follows the window's pixels while the logical screen stays: the game
+    // goes on where it was, drawn at the new size, its text rendered again to match.
+    SScreenMetrics metrics = GetScreenMetrics();
+    ComputeMetricsKeepingLayout(&metrics, mGeometry.windowPixelWidth, mGeometry.windowPixelHeight);
+    if (metrics.deviceWidth != mGeometry.drawableWidth || metrics.deviceHeight != mGeometry.drawableHeight) {
+        if (!mRenderer->drawableSizeWillChange(metrics.deviceWidth, metrics.deviceHeight)) return;
+        mGeometry.drawableWidth = metrics.deviceWidth;
+        mGeometry.drawableHeight = metrics.deviceHeight;
+    }
+    ResizeScreenKeepingLayout(mGeometry.windowPixelWidth, mGeometry.windowPixelHeight);
+    SetGlyphRasterScale(1.0f / GetScreenScale());
 }
 
 void GameViewController::toggleFullScreen() {

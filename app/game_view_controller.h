@@ -20,7 +20,7 @@ struct SViewTouch {
 };
 
 struct SViewConfig {
-    uint32_t width = 1280;  // the drawable in pixels, fixed for the run
+    uint32_t width = 1280;  // the drawable in pixels at start; it follows the window
     uint32_t height = 720;
     bool vsync = true;
 };

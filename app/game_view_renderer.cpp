@@ -16,11 +16,13 @@ GameViewRenderer::GameViewRenderer(SDL_Window* view, CGlGpuDevice* device)
 
 GameViewRenderer::~GameViewRenderer() = default;
 
-// The drawable's size is fixed when the game starts; a change of size reaches the
-// screen metrics, which rebuild the game when the device size really changed.
-void GameViewRenderer::drawableSizeWillChange(uint32_t width, uint32_t height) {
-    if (!mDevice || width == 0 || height == 0) return;
-    SetScreenSize(width, height);
+bool GameViewRenderer::drawableSizeWillChange(uint32_t width, uint32_t height) {
+    if (!mDevice || width == 0 || height == 0) return false;
+    if (width == mWidth && height == mHeight) return true;
+    if (!mDevice->ResizeDrawable(width, height)) return false;
+    mWidth = width;
+    mHeight = height;
+    return true;
 }
 
 void GameViewRenderer::drawInView(const SViewGeometry& geometry) {

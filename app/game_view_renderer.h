@@ -1,6 +1,7 @@
 // The view's delegate: runs one game frame into the GPU device's drawable (a
-// framebuffer of the fixed drawable size in the view's GL context) and has the device
-// show it in the window, letterboxed, when it presents.
+// framebuffer of the window's pixel size, or of the largest rectangle of the game's
+// shape in it, in the view's GL context) and has the device show it in the window,
+// centred, when it presents.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,9 @@ public:
     // One frame of the game: the window is cleared for the letterbox bars, the game
     // draws into the drawable and the device copies it into the bars and swaps.
     void drawInView(const SViewGeometry& geometry);
-    // A new drawable size reallocates the drawable and reaches the screen metrics.
-    void drawableSizeWillChange(uint32_t width, uint32_t height);
+    // A new drawable size (the window's pixels changed) reallocates the drawable; false
+    // when that size cannot be had (the old one stays). The caller keeps the metrics.
+    bool drawableSizeWillChange(uint32_t width, uint32_t height);
     // The drawable's pixels, top row first.
     bool ReadFramePixels(SRgbaImage* image) const;
 

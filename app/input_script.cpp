@@ -17,6 +17,10 @@ bool ParsePhase(const std::string& name, int* phase) {
             return true;
         }
     }
+    if (name == "resize") {
+        *phase = kScriptedResize;
+        return true;
+    }
     return false;
 }
 }  // namespace
@@ -33,8 +37,11 @@ bool ParseInputScript(const std::string& text, std::vector<SScriptedTouch>* touc
         std::string rest;
         if (!(fields >> touch.frame >> phase >> touch.x >> touch.y) || (fields >> rest) || touch.frame < 0 ||
             touch.frame > kMaxScriptFrame || !ParsePhase(phase, &touch.phase) || !std::isfinite(touch.x) ||
-            !std::isfinite(touch.y)) {
-            *error = "line " + std::to_string(number) + ": expected \"frame began|moved|ended|cancelled x y\"";
+            !std::isfinite(touch.y) ||
+            (touch.phase == kScriptedResize &&
+             !(touch.x >= 1 && touch.y >= 1 && touch.x <= 16384 && touch.y <= 16384))) {
+            *error = "line " + std::to_string(number) +
+                     ": expected \"frame began|moved|ended|cancelled x y\" or \"frame resize width height\"";
             return false;
         }
         touches->push_back(touch);

@@ -1,5 +1,6 @@
 // Scripted touches (--input FILE): one per line, "frame phase x y", the phase one of
-// began, moved, ended, cancelled, the point in logical units. Blank lines and lines
+// began, moved, ended, cancelled, the point in logical units; or "frame resize w h",
+// the window set to w x h points as a player's resize would. Blank lines and lines
 // starting with '#' are skipped.
 #pragma once
 
@@ -9,9 +10,11 @@
 
 #include "engine/screen_metrics.h"
 
+constexpr int kScriptedResize = 100;  // the phase of a resize line
+
 struct SScriptedTouch {
     int64_t frame;  // dispatched before this frame (0 is the first)
-    int phase;      // ETouchPhase
+    int phase;      // ETouchPhase, or kScriptedResize (x, y: the window's new size)
     float x, y;     // logical units
 };
 

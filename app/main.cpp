@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/instance_lock.h"
 #include "app/shell.h"
 #include "engine/clock.h"
 #include "engine/files.h"
@@ -86,6 +87,26 @@ int main(int argc, char** argv) {
     if (!ParseLaunchOptions(args, &options, &error)) {
         std::fprintf(stderr, "lumbrevale: %s\n%s", error.c_str(), GetLaunchOptionsUsage());
         return 2;
+    }
+    // One game per data folder, claimed before anything reads or writes in it.
+    CDataFolderLock folderLock;
+    if (options.simulateSave.empty() || !options.dataDir.empty()) {
+        SetDocumentsDirectoryOverride(options.dataDir);
+        const std::string folder = GetDocumentsDirectory();
+        const std::string url = options.simulateSave.empty() ? options.launchUrl : "";
+        const EInstanceClaim claim = options.simulateSave.empty() ? ClaimDataFolder(&folderLock, folder, url)
+                                                                  : (folderLock.Lock(folder) == ELockResult::kLocked
+                                                                         ? EInstanceClaim::kClaimed
+                                                                         : EInstanceClaim::kUnreachable);
+        if (claim == EInstanceClaim::kHandedOver) return 0;
+        if (claim != EInstanceClaim::kClaimed) {
+            std::fprintf(stderr,
+                         claim == EInstanceClaim::kNoLock ? "lumbrevale: cannot lock the data folder %s\n"
+                                                          : "lumbrevale: a game is already running on %s and does "
+                                                            "not answer; this one does not start\n",
+                         folder.c_str());
+            return 1;
+        }
     }
     if (!options.simulateSave.empty()) {
         const std::string scratch = options.dataDir.empty() ? MakeScratchDirectory() : "";

@@ -14,6 +14,7 @@
 #include "app/main_app_delegate.h"
 #include "app/platform_backends.h"
 #include "engine/clock.h"
+#include "engine/files.h"
 #include "engine/png_writer.h"
 #include "engine/random.h"
 #include "engine/screen_metrics.h"
@@ -30,6 +31,11 @@ void DispatchScripted(const std::vector<SScriptedTouch>& script, size_t* next, i
     const float scale = GetScreenScale();
     while (*next < script.size() && script[*next].frame <= frame) {
         const SScriptedTouch& t = script[(*next)++];
+        if (t.phase == kScriptedResize) {
+            // The window system reports the new size as an event, handled as any resize.
+            SDL_SetWindowSize(MainAppDelegate::Shared().window(), static_cast<int>(t.x), static_cast<int>(t.y));
+            continue;
+        }
         const STouchParam touch{kScriptedTouchIdentity, LogicalToDevicePixel(t.x, scale),
                                 LogicalToDevicePixel(t.y, scale), 1};
         DispatchTouches(t.phase, &touch, 1);
@@ -68,14 +74,9 @@ int RunShell(const SLaunchOptions& options) {
         return 1;
     }
 
-    // A second start hands its URL to the game already running and ends here.
-    const std::string socketPath = GetInstanceSocketPath();
-    if (!options.launchUrl.empty() && ForwardUrlToRunningInstance(socketPath, options.launchUrl)) {
-        SDL_Quit();
-        return 0;
-    }
+    // A second start on this data folder hands its URL to this game (main claims the folder).
     CInstanceListener instanceListener;
-    instanceListener.Start(socketPath);
+    instanceListener.Start(GetInstanceSocketPath(GetDocumentsDirectory()));
     InstallPlatformBackends();
 
     MainAppDelegate& app = MainAppDelegate::Shared();
@@ -98,13 +99,18 @@ int RunShell(const SLaunchOptions& options) {
     size_t nextScripted = 0;
     for (int64_t frame = 0; !options.frames || frame < *options.frames;) {
         if (!PumpShellEvents()) break;
+        // Answered while minimised too: the request is what brings the window back.
+        instanceListener.Poll([&app](const std::string& url) {
+            if (SDL_Window* window = app.window()) {
+                SDL_RestoreWindow(window);
+                SDL_RaiseWindow(window);
+            }
+            if (!url.empty() && app.applicationOpenURL(url)) app.applicationDidBecomeActive();
+        });
         if (IsShellMinimised()) {
             SDL_WaitEventTimeout(nullptr, kMinimisedPollMs);
             continue;
         }
-        instanceListener.Poll([&app](const std::string& url) {
-            if (app.applicationOpenURL(url)) app.applicationDidBecomeActive();
-        });
         DispatchScripted(script, &nextScripted, frame);
         if (!fakeClock) {
             const uint64_t nowNs =

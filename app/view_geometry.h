@@ -1,11 +1,11 @@
-// Where the game's fixed drawable sits in the window: scaled to fit, centred, with
+// Where the game's drawable sits in the window: scaled to fit, centred, with
 // black bars (letterbox), and the way back from window points to drawable pixels.
 #pragma once
 
 #include <cstdint>
 
 struct SViewGeometry {
-    uint32_t drawableWidth = 0;  // the game's pixels, fixed at start
+    uint32_t drawableWidth = 0;  // the game's pixels: the window's, or its shape fitted in them
     uint32_t drawableHeight = 0;
     uint32_t windowWidth = 0;  // window points (event coordinates)
     uint32_t windowHeight = 0;

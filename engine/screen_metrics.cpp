@@ -78,6 +78,33 @@ void SetScreenSize(uint32_t width, uint32_t height) {
     if (gMetrics.deviceWidth != oldWidth || gMetrics.deviceHeight != oldHeight) RequestReinit();
 }
 
+void ComputeMetricsKeepingLayout(SScreenMetrics* metrics, uint32_t width, uint32_t height) {
+    const uint32_t logicalWidth = metrics->logicalWidth;
+    const uint32_t logicalHeight = metrics->logicalHeight;
+    SScreenMetrics fresh = *metrics;
+    ComputeScreenMetrics(&fresh, width, height);
+    if (logicalWidth == 0 || logicalHeight == 0 ||
+        (fresh.logicalWidth == logicalWidth && fresh.logicalHeight == logicalHeight)) {
+        *metrics = fresh;
+        return;
+    }
+    // Another shape: the logical screen is fitted in whole and centred by the shell.
+    const double longSide = std::max<uint32_t>(std::max(width, height), 1);
+    const double shortSide = std::max<uint32_t>(std::min(width, height), 1);
+    const double fit = std::min(longSide / logicalWidth, shortSide / logicalHeight);
+    metrics->deviceWidth =
+        std::clamp<uint32_t>(static_cast<uint32_t>(logicalWidth * fit + 0.5), 1, static_cast<uint32_t>(longSide));
+    metrics->deviceHeight =
+        std::clamp<uint32_t>(static_cast<uint32_t>(logicalHeight * fit + 0.5), 1, static_cast<uint32_t>(shortSide));
+    metrics->offsetX = 0;
+    metrics->offsetY = 0;
+    metrics->scale = static_cast<float>(1.0 / fit);
+}
+
+void ResizeScreenKeepingLayout(uint32_t width, uint32_t height) {
+    ComputeMetricsKeepingLayout(&gMetrics, width, height);
+}
+
 const SScreenMetrics& GetScreenMetrics() { return gMetrics; }
 uint32_t GetScreenWidth() { return gMetrics.logicalWidth; }
 uint32_t GetScreenHeight() { return gMetrics.logicalHeight; }

@@ -33,6 +33,13 @@ extern const SDeviceResolution kDeviceResolutions[kDeviceResolutionCount];
 void ComputeScreenMetrics(SScreenMetrics* metrics, uint32_t width, uint32_t height);
 // Recomputes the global record; a new device size asks the game core to rebuild.
 void SetScreenSize(uint32_t width, uint32_t height);
+// A window that changed size while the game runs: the logical screen stays and the
+// drawable becomes the largest one of its shape in width x height pixels (the whole
+// window when a start at that size would give the same logical screen, with the same
+// metrics). Nothing is rebuilt; the drawable's size is read back with GetDeviceWidth
+// and GetDeviceHeight.
+void ResizeScreenKeepingLayout(uint32_t width, uint32_t height);
+void ComputeMetricsKeepingLayout(SScreenMetrics* metrics, uint32_t width, uint32_t height);
 const SScreenMetrics& GetScreenMetrics();
 
 uint32_t GetScreenWidth();

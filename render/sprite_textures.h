@@ -1,5 +1,6 @@
-// Sprite frames by id, and their textures: loaded on first use and freed after 2 s
-// without use, except for the pinned atlases.
+// Sprite frames by id, and their textures: images are loaded on first use onto shared
+// pages (render/sprite_pages) and freed with their page once none of its images has been
+// used for 2 s, except for the pinned atlases.
 #pragma once
 
 #include "render/sprite_frame.h"
@@ -10,6 +11,11 @@ constexpr float kSpriteKeepAliveSeconds = 2.0f;
 // image could not be loaded); null for an id outside both tables.
 SSpriteFrame* GetSpriteFrame(int spriteId);
 SSpriteFrame* GetPackedSpriteFrame(int spriteId);
+
+// Texture coordinates (left, top, right, bottom) given in the sprite's image's own
+// power-of-two texture, moved to where the image lies on its page; false when the image is
+// not loaded.
+bool MapSpriteImageUv(int spriteId, float uv[4]);
 
 int ResetSpriteTextures();
 void UpdateSpriteTextures(float dt);

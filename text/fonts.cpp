@@ -72,3 +72,9 @@ bool RenderCharacter(uint32_t codePoint, uint8_t* dest, uint32_t rowBytes, uint3
     IFontFace* face = gSlots[gCurrentSlot].face.get();
     return face && face->RenderCharacter(codePoint, gCurrentPointSize, dest, rowBytes, maxWidth, maxHeight);
 }
+
+bool RenderCharacterAtScale(uint32_t codePoint, float scale, uint8_t* dest, uint32_t rowBytes, uint32_t maxWidth,
+                            uint32_t maxHeight) {
+    IFontFace* face = gSlots[gCurrentSlot].face.get();
+    return face && face->RenderCharacter(codePoint, gCurrentPointSize * scale, dest, rowBytes, maxWidth, maxHeight);
+}

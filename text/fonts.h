@@ -25,3 +25,6 @@ void SelectFontForSize(uint32_t id);
 void MeasureCharacter(uint32_t codePoint, uint32_t* width, uint32_t* height);
 // Renders into a zero-filled buffer (rowBytes per row), clipped to maxWidth x maxHeight.
 bool RenderCharacter(uint32_t codePoint, uint8_t* dest, uint32_t rowBytes, uint32_t maxWidth, uint32_t maxHeight);
+// The same at the current point size times scale (more pixels for the same character).
+bool RenderCharacterAtScale(uint32_t codePoint, float scale, uint8_t* dest, uint32_t rowBytes, uint32_t maxWidth,
+                            uint32_t maxHeight);

@@ -1,5 +1,7 @@
 #include "text/glyph_cache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <list>
 #include <map>
 #include <vector>
@@ -27,6 +29,11 @@ std::map<uint32_t, SGlyph> gLive;
 std::map<uint32_t, SGlyph> gReleased;
 int gRenderCount = 0;
 std::vector<uint8_t> gCellBuffer;
+float gRasterScale = 1.0f;  // atlas pixels per unit of the glyphs' sizes
+
+uint32_t CellSize(int atlas) {
+    return static_cast<uint32_t>(std::ceil(static_cast<float>(kGlyphCellSizes[atlas]) * gRasterScale - 0.001f));
+}
 
 uint32_t KeyOf(uint32_t id, uint16_t unit) { return id << 16 | unit; }
 
@@ -36,7 +43,7 @@ void ResetAtlas(int index) {
     SAtlas& atlas = gAtlases[index];
     atlas.freeCells.clear();
     atlas.usedCells.clear();
-    const uint32_t size = kGlyphCellSizes[index];
+    const uint32_t size = CellSize(index);
     for (uint32_t row = 0; row < kGlyphCellsPerSide; ++row) {
         for (uint32_t column = 0; column < kGlyphCellsPerSide; ++column) {
             SGlyphCell& cell = atlas.cells[row * kGlyphCellsPerSide + column];
@@ -54,6 +61,8 @@ void FreeCell(SGlyphCell* cell) {
     atlas.freeCells.push_back(cell);
 }
 
+void PlaceInAtlas(SGlyph* glyph, int atlasIndex, uint16_t unit);
+
 void RenderNewGlyph(uint32_t key, uint16_t unit) {
     SGlyph glyph;
     glyph.key = key;
@@ -64,25 +73,52 @@ void RenderNewGlyph(uint32_t key, uint16_t unit) {
     glyph.width = static_cast<uint8_t>(w > 255 ? 255 : w);
     glyph.height = static_cast<uint8_t>(h > 255 ? 255 : h);
     const int atlasIndex = (w <= kGlyphCellSizes[0] && h <= kGlyphCellSizes[0]) ? 0 : 1;
-    SAtlas& atlas = gAtlases[atlasIndex];
-    if (!atlas.freeCells.empty() && atlas.texture) {
-        const uint32_t size = kGlyphCellSizes[atlasIndex];
-        gCellBuffer.assign(size_t{size} * size, 0);
-        if (w > 0) RenderCharacter(unit, gCellBuffer.data(), size, size, size);
-        ++gRenderCount;
-        SGlyphCell* cell = atlas.freeCells.front();
-        atlas.freeCells.pop_front();
-        atlas.usedAt[CellIndex(atlas, cell)] = atlas.usedCells.insert(atlas.usedCells.end(), cell);
-        UpdateTextureRegion(atlas.texture, cell->x, cell->y, gCellBuffer.data(), size, size);
-        const float inverse = atlas.texture->inversePaddedWidth;
-        glyph.atlas = atlas.texture;
-        glyph.cell = cell;
-        glyph.u0 = cell->x * inverse;
-        glyph.v0 = cell->y * inverse;
-        glyph.u1 = (cell->x + glyph.width) * inverse;
-        glyph.v1 = (cell->y + glyph.height) * inverse;
-    }
+    glyph.atlas = nullptr;
+    glyph.cell = nullptr;
+    PlaceInAtlas(&glyph, atlasIndex, unit);
     gLive.emplace(key, glyph);
+}
+
+// Renders the glyph into a free cell of its atlas at the raster scale; the texture
+// rectangle spans its size times that scale, so it draws at its own size, only sharper.
+void PlaceInAtlas(SGlyph* glyph, int atlasIndex, uint16_t unit) {
+    SAtlas& atlas = gAtlases[atlasIndex];
+    if (atlas.freeCells.empty() || !atlas.texture) return;
+    const uint32_t size = CellSize(atlasIndex);
+    gCellBuffer.assign(size_t{size} * size, 0);
+    if (glyph->width > 0) RenderCharacterAtScale(unit, gRasterScale, gCellBuffer.data(), size, size, size);
+    ++gRenderCount;
+    SGlyphCell* cell = atlas.freeCells.front();
+    atlas.freeCells.pop_front();
+    atlas.usedAt[CellIndex(atlas, cell)] = atlas.usedCells.insert(atlas.usedCells.end(), cell);
+    UpdateTextureRegion(atlas.texture, cell->x, cell->y, gCellBuffer.data(), size, size);
+    const float inverse = atlas.texture->inversePaddedWidth;
+    glyph->atlas = atlas.texture;
+    glyph->cell = cell;
+    glyph->u0 = cell->x * inverse;
+    glyph->v0 = cell->y * inverse;
+    glyph->u1 = (cell->x + glyph->width * gRasterScale) * inverse;
+    glyph->v1 = (cell->y + glyph->height * gRasterScale) * inverse;
+}
+
+// Both atlases at the current raster scale, every cell free; false when the device
+// cannot make textures that large.
+bool CreateAtlases() {
+    for (int i = 0; i < kGlyphAtlasCount; ++i) {
+        ResetAtlas(i);
+        const uint32_t side = kGlyphCellsPerSide * CellSize(i);
+        gAtlases[i].texture = CreateBlankAlphaTexture(side, side);
+    }
+    return gAtlases[0].texture && gAtlases[1].texture;
+}
+
+void DeleteAtlases() {
+    for (SAtlas& atlas : gAtlases) {
+        atlas.freeCells.clear();
+        atlas.usedCells.clear();
+        if (atlas.texture) DeleteTexture(atlas.texture);
+        atlas.texture = nullptr;
+    }
 }
 
 }  // namespace
@@ -107,24 +143,49 @@ void DecodeUtf16Units(const char* text, std::vector<uint16_t>* units) {
 
 int InitGlyphCache() {
     ShutdownGlyphCache();
-    for (int i = 0; i < kGlyphAtlasCount; ++i) {
-        ResetAtlas(i);
-        const uint32_t side = kGlyphCellsPerSide * kGlyphCellSizes[i];
-        gAtlases[i].texture = CreateBlankAlphaTexture(side, side);
+    if (!CreateAtlases() && gRasterScale > 1.0f) {
+        // Too large for this device: characters are drawn at their own size instead.
+        DeleteAtlases();
+        gRasterScale = 1.0f;
+        CreateAtlases();
     }
     gRenderCount = 0;
     return 1;
 }
 
+void SetGlyphRasterScale(float pixelsPerUnit) {
+    const float scale = std::isfinite(pixelsPerUnit) ? std::clamp(pixelsPerUnit, 1.0f, kMaxGlyphRasterScale) : 1.0f;
+    if (std::fabs(scale - gRasterScale) < 1e-4f) return;
+    const bool running = gAtlases[0].texture != nullptr;
+    gRasterScale = scale;
+    if (!running) return;
+    // Released glyphs would be recycled at the next frame anyway; live ones are
+    // rendered again into new atlases and keep their records (labels look them up).
+    gReleased.clear();
+    DeleteAtlases();
+    if (!CreateAtlases() && gRasterScale > 1.0f) {
+        DeleteAtlases();
+        gRasterScale = 1.0f;
+        CreateAtlases();
+    }
+    for (auto& [key, glyph] : gLive) {
+        const uint32_t id = key >> 16;
+        const uint16_t unit = static_cast<uint16_t>(key & 0xFFFF);
+        SelectFontForSize(id);
+        glyph.atlas = nullptr;
+        glyph.cell = nullptr;
+        glyph.u0 = glyph.v0 = glyph.u1 = glyph.v1 = 0.0f;
+        const int atlasIndex = (glyph.width <= kGlyphCellSizes[0] && glyph.height <= kGlyphCellSizes[0]) ? 0 : 1;
+        PlaceInAtlas(&glyph, atlasIndex, unit);
+    }
+}
+
+float GetGlyphRasterScale() { return gRasterScale; }
+
 void ShutdownGlyphCache() {
     gLive.clear();
     gReleased.clear();
-    for (SAtlas& atlas : gAtlases) {
-        atlas.freeCells.clear();
-        atlas.usedCells.clear();
-        if (atlas.texture) DeleteTexture(atlas.texture);
-        atlas.texture = nullptr;
-    }
+    DeleteAtlases();
     gCellBuffer.clear();
     gCellBuffer.shrink_to_fit();
 }

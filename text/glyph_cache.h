@@ -26,7 +26,16 @@ struct SGlyph {
 
 constexpr int kGlyphAtlasCount = 2;
 constexpr uint32_t kGlyphCellsPerSide = 32;
-constexpr uint32_t kGlyphCellSizes[kGlyphAtlasCount] = {32, 64};  // pixels
+constexpr uint32_t kGlyphCellSizes[kGlyphAtlasCount] = {32, 64};  // pixels at raster scale 1
+
+// Characters are measured at their point size (one point one unit) and rendered at
+// that size times the raster scale (1 to kMaxGlyphRasterScale; atlas cells grow with
+// it), so a screen with more pixels per unit gets sharper text and the same layout.
+constexpr float kMaxGlyphRasterScale = 3.0f;
+// Kept across InitGlyphCache; a change while the cache runs renders every live
+// character again, in place.
+void SetGlyphRasterScale(float pixelsPerUnit);
+float GetGlyphRasterScale();
 
 int InitGlyphCache();
 void ShutdownGlyphCache();

@@ -1,5 +1,7 @@
 #include "windows/chain_quest_window.h"
 
+#include <algorithm>
+
 #include "engine/event_manager.h"
 #include "gamedata/item_stock.h"
 #include "gamedata/player_profile.h"
@@ -47,7 +49,9 @@ void CChainQuestWindow::Initialize() {
     mText.SetAlignment(6);
     mText.SetColor(104, 41, 3, 255);
     mText.SetFont(17);
-    mText.SetTextWrapped(GetText(846 + mStage));
+    // The stage texts follow the titles in the table, so the last stage's text is the
+    // cleared notice, which names the last stage bought.
+    mText.SetTextWrapped(FormatProgressText(GetText(846 + mStage), {GetText(839 + std::min(mStage, 6u))}).c_str());
     AddChild(&mText);
 
     mFigure.Create(kChainQuestGuestType);

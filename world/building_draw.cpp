@@ -84,7 +84,9 @@ SSpriteUV GetSpriteFrameUV(int32_t spriteId) {
 void DrawSpriteUV(int32_t spriteId, const SSpriteUV& uv, float x, float y, float w, float h, uint32_t colour) {
     const SSpriteFrame* frame = GetSpriteFrame(spriteId);  // loads the texture on first use
     if (!frame || !frame->texture) return;
-    const float rect[4] = {uv.left, uv.top, uv.right, uv.bottom};
+    // Parts keep coordinates in their image's own texture; the image lies on a shared page.
+    float rect[4] = {uv.left, uv.top, uv.right, uv.bottom};
+    if (!MapSpriteImageUv(spriteId, rect)) return;
     DrawUvRect(rect, frame->texture, colour, kTextureModeColor, x, y, w, h);
 }
 

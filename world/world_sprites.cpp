@@ -1,6 +1,8 @@
 // Map sprite submission through the 2D draw front end, with an optional recorder.
 #include "world/world_sprites.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "render/draw2d.h"
@@ -65,11 +67,24 @@ void DrawMapSpriteTiled(int32_t id, const float* colour, float x, float y, float
                         float uSpan, float vSpan) {
     Record(id, colour, x, y, w, h);
     const SSpriteFrame* f = GetSpriteFrame(id);
-    if (f == nullptr || f->texture == nullptr) return;
-    // The tile's own texture repeats; the span counts whole sprite repeats.
-    const float iw = f->texture->inversePaddedWidth * f->width, ih = f->texture->inversePaddedHeight * f->height;
-    const float uv[4] = {u0 * iw, v0 * ih, (u0 + uSpan) * iw, (v0 + vSpan) * ih};
-    DrawTexturedQuad(uv, f->texture, colour, x, y, w, h);
+    if (f == nullptr || f->texture == nullptr || uSpan <= 0 || vSpan <= 0) return;
+    // The sprite repeats: one quad per whole or partial repeat, since its picture shares a
+    // texture with others and texture coordinates past its edges would show them. The span
+    // counts whole sprite repeats; far more repeats than a screen shows are not drawn.
+    constexpr float kMostRepeats = 256;
+    if (uSpan > kMostRepeats || vSpan > kMostRepeats) return;
+    const float iw = f->texture->inversePaddedWidth, ih = f->texture->inversePaddedHeight;
+    for (float tv = std::floor(v0); tv < v0 + vSpan; tv += 1.0f) {
+        const float va = std::max(tv, v0), vb = std::min(tv + 1.0f, v0 + vSpan);
+        const float sy0 = y + (va - v0) / vSpan * h, sy1 = y + (vb - v0) / vSpan * h;
+        for (float tu = std::floor(u0); tu < u0 + uSpan; tu += 1.0f) {
+            const float ua = std::max(tu, u0), ub = std::min(tu + 1.0f, u0 + uSpan);
+            const float sx0 = x + (ua - u0) / uSpan * w, sx1 = x + (ub - u0) / uSpan * w;
+            const float uv[4] = {(f->x + (ua - tu) * f->width) * iw, (f->y + (va - tv) * f->height) * ih,
+                                 (f->x + (ub - tu) * f->width) * iw, (f->y + (vb - tv) * f->height) * ih};
+            DrawTexturedQuad(uv, f->texture, colour, sx0, sy0, sx1 - sx0, sy1 - sy0);
+        }
+    }
 }
 
 void FillMapDiamond(const float* colour, float x, float y) {

@@ -299,18 +299,24 @@ public:
         if (mWidth == 0 || mHeight == 0 || epoxy_gl_version() < 33) return false;
         glGenFramebuffers(1, &mFramebuffer);
         glGenRenderbuffers(2, mRenderbuffers);
-        glBindRenderbuffer(GL_RENDERBUFFER, mRenderbuffers[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight));
-        glBindRenderbuffer(GL_RENDERBUFFER, mRenderbuffers[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, static_cast<GLsizei>(mWidth),
-                              static_cast<GLsizei>(mHeight));
-        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mRenderbuffers[0]);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, mRenderbuffers[1]);
-        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glGenVertexArrays(1, &mVertexArray);
-        return complete;
+        return AllocateDrawable(mWidth, mHeight);
+    }
+
+    bool ResizeDrawable(uint32_t width, uint32_t height) override {
+        if (width == 0 || height == 0) return false;
+        if (width == mWidth && height == mHeight) return true;
+        GLint maxSize = 0;
+        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+        if (width > static_cast<uint32_t>(maxSize) || height > static_cast<uint32_t>(maxSize)) return false;
+        FinishFrames(0);
+        if (!AllocateDrawable(width, height)) {
+            AllocateDrawable(mWidth, mHeight);
+            return false;
+        }
+        mWidth = width;
+        mHeight = height;
+        return true;
     }
 
     std::unique_ptr<IGpuFunction> NewFunction(const std::string& name) override {
@@ -509,6 +515,21 @@ public:
     }
 
 private:
+    bool AllocateDrawable(uint32_t width, uint32_t height) {
+        glBindRenderbuffer(GL_RENDERBUFFER, mRenderbuffers[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+        glBindRenderbuffer(GL_RENDERBUFFER, mRenderbuffers[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, static_cast<GLsizei>(width),
+                              static_cast<GLsizei>(height));
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mRenderbuffers[0]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, mRenderbuffers[1]);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return complete && glGetError() == GL_NO_ERROR;
+    }
+
     void Retire() {
         SPendingFrame frame = std::move(mPending.front());
         mPending.pop_front();

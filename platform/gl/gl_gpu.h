@@ -22,4 +22,7 @@ public:
     // Where in the window's framebuffer the drawable is shown (pixels, origin top left;
     // the framebuffer is windowHeight tall); by default the whole drawable at (0, 0).
     virtual void SetPresentRect(int x, int y, int width, int height, int windowHeight) = 0;
+    // A drawable of another size (the window was resized); what it showed is gone.
+    // False (the old drawable kept) when the size cannot be had.
+    virtual bool ResizeDrawable(uint32_t width, uint32_t height) = 0;
 };

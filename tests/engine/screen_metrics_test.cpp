@@ -131,4 +131,38 @@ TEST(ScreenMetrics, ClipCallsReachTheInstalledScissor) {
     EXPECT_EQ(clears, 1);
 }
 
+// A window resized while the game runs keeps the logical screen of its start: the
+// same shape gives exactly a fresh start's metrics, another shape the largest drawable
+// of the game's shape inside it.
+TEST(ScreenMetrics, ResizeKeepsTheLogicalScreen) {
+    struct Case {
+        uint32_t w, h;
+        uint32_t deviceW, deviceH;
+        float scale;
+    };
+    const Case cases[] = {
+        {2560, 1440, 2560, 1440, 640.0f / 1440},  // as started at that size
+        {1440, 2560, 2560, 1440, 640.0f / 1440},  // either orientation
+        {1600, 1200, 1600, 901, 1137.0f / 1600},  // wider logical screen than the window: fitted by width
+        {3000, 1000, 1777, 1000, 640.0f / 1000},  // fitted by height
+        {0, 0, 1, 1, 1137.0f},                    // an empty window never divides by zero
+    };
+    for (const Case& c : cases) {
+        SScreenMetrics m;
+        ComputeScreenMetrics(&m, 1280, 720);
+        ComputeMetricsKeepingLayout(&m, c.w, c.h);
+        EXPECT_EQ(1137u, m.logicalWidth) << c.w << "x" << c.h;
+        EXPECT_EQ(640u, m.logicalHeight) << c.w << "x" << c.h;
+        EXPECT_EQ(c.deviceW, m.deviceWidth) << c.w << "x" << c.h;
+        EXPECT_EQ(c.deviceH, m.deviceHeight) << c.w << "x" << c.h;
+        EXPECT_NEAR(c.scale, m.scale, 1e-3f * c.scale) << c.w << "x" << c.h;
+    }
+    SScreenMetrics fresh;
+    ComputeScreenMetrics(&fresh, 2560, 1440);
+    SScreenMetrics resized;
+    ComputeScreenMetrics(&resized, 1280, 720);
+    ComputeMetricsKeepingLayout(&resized, 2560, 1440);
+    EXPECT_EQ(fresh.scale, resized.scale);
+}
+
 }  // namespace

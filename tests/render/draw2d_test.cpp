@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "render/render_fixture.h"
+#include "render/sprite_pages.h"
 #include "render/texture.h"
 #include "support/png_writer.h"
 
@@ -85,11 +86,13 @@ TEST_F(Draw2dTest, SpritesAtTheirSizeScaledAndStretched) {
     ExpectCorners(v, 8, stretched);
     EXPECT_EQ(v[0].color, 0xFF00FF00u);
     EXPECT_EQ(v[12].color, 0x7FFFFFFFu);
-    // UVs from the texel rectangle over the padded 64 x 32 texture.
-    EXPECT_FLOAT_EQ(v[0].u, 8.0f / 64);
-    EXPECT_FLOAT_EQ(v[0].v, 4.0f / 32);
-    EXPECT_FLOAT_EQ(v[3].u, 38.0f / 64);
-    EXPECT_FLOAT_EQ(v[3].v, 34.0f / 32);
+    // UVs from the texel rectangle where the atlas lies on its page.
+    const SSpriteFrame* frame = GetSpriteFrame(0);
+    const float page = static_cast<float>(kSpritePageSize);
+    EXPECT_FLOAT_EQ(v[0].u, frame->x / page);
+    EXPECT_FLOAT_EQ(v[0].v, frame->y / page);
+    EXPECT_FLOAT_EQ(v[3].u, (frame->x + 30) / page);
+    EXPECT_FLOAT_EQ(v[3].v, (frame->y + 30) / page);
     ASSERT_EQ(f.draws.size(), 1u);  // one texture, one state: one draw call
     EXPECT_EQ(f.draws[0].depthStencil.compare, EGpuCompare::kLessEqual);
     EXPECT_EQ(f.draws[0].pipeline.destinationFactor, EGpuBlendFactor::kOneMinusSourceAlpha);

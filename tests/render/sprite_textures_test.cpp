@@ -6,6 +6,7 @@
 #include <map>
 
 #include "render/render_fixture.h"
+#include "render/sprite_pages.h"
 #include "render/sprite_tables.h"
 #include "render/texture.h"
 #include "support/png_writer.h"
@@ -60,21 +61,61 @@ protected:
     std::map<int, int> mReads;
 };
 
-TEST_F(SpriteTexturesTest, LookupLoadsOnceAndFillsTheTexture) {
+TEST_F(SpriteTexturesTest, LookupLoadsOnceOntoOneSharedPage) {
     SSpriteFrame* frame = GetSpriteFrame(0);
-    ASSERT_EQ(frame, &mAtlas[0]);
+    ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->texture, nullptr);
     EXPECT_EQ(frame->texture, GetAtlasTexture(0));
     EXPECT_NE(frame->texture->gpuTexture, kInvalidGpuTexture);
     EXPECT_EQ(GetSpriteFrame(0)->texture, frame->texture);
     EXPECT_EQ(mReads[0], 1);
+    // The row itself is kept; the lookup gives where the sprite lies on its page.
+    EXPECT_EQ(mAtlas[0].x, 3);
+    EXPECT_EQ(frame->width, 30);
+    EXPECT_EQ(frame->height, 30);
 
     SSpriteFrame* packed = GetSpriteFrame(kPackedSpriteBase);  // packed image 1, read by range
-    ASSERT_EQ(packed, &mPacked[0]);
-    ASSERT_NE(packed->texture, nullptr);
-    EXPECT_EQ(packed->texture->unpaddedWidth, 100u);
-    EXPECT_EQ(GetPackedSpriteFrame(kPackedSpriteBase + 1)->texture->unpaddedWidth, 40u);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(packed->width, 90);
+    // Every image shares the one page, so sprites of different images share a draw call.
+    EXPECT_EQ(packed->texture, frame->texture);
+    EXPECT_EQ(GetPackedSpriteFrame(kPackedSpriteBase + 1)->texture, frame->texture);
     EXPECT_EQ(mReads[10], 2);
+    EXPECT_EQ(Device().textures.size(), 1u);
+    // The two images lie apart.
+    EXPECT_TRUE(packed->x - 2 != frame->x - 3 || packed->y - 2 != frame->y - 4);
+}
+
+// The page holds each image's pixels at the lookup's place, and around it what sampling
+// saw past the edges when the image had its own padded, edge-clamped texture.
+TEST_F(SpriteTexturesTest, ImagesLieOnThePageWithTheirEdgesRepeated) {
+    std::vector<uint8_t> pixels(size_t{40} * 30 * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7 + 1);
+    mResources[0] = EncodeTestPng(40, 30, PNG_COLOR_TYPE_RGBA, pixels);  // pads to 64 x 32
+    mResources[4] = EncodeTestPng(32, 32, PNG_COLOR_TYPE_RGBA, std::vector<uint8_t>(32 * 32 * 4, 90));
+    const SSpriteFrame* a = GetSpriteFrame(0);
+    const SSpriteFrame* b = GetSpriteFrame(1);
+    ASSERT_TRUE(a && a->texture && b && b->texture);
+    const SRecordedTexture& page = Device().textures.at(a->texture->gpuTexture);
+    const auto texel = [&](int x, int y) {
+        const uint8_t* p = page.pixels.data() + (size_t(y) * page.width + size_t(x)) * 4;
+        return std::vector<uint8_t>(p, p + 4);
+    };
+    const auto source = [&](int x, int y) {
+        const uint8_t* p = pixels.data() + (size_t(y) * 40 + size_t(x)) * 4;
+        return std::vector<uint8_t>(p, p + 4);
+    };
+    const int ax = a->x - 3, ay = a->y - 4;  // the image's top-left texel on the page
+    EXPECT_EQ(texel(ax + 5, ay + 7), source(5, 7));
+    EXPECT_EQ(texel(ax - 1, ay + 7), source(0, 7));  // left: the edge repeats
+    EXPECT_EQ(texel(ax + 5, ay - 1), source(5, 0));  // top: the edge repeats
+    // Only the part the frames use (33 columns) is copied, with the image's next texels
+    // beside it; below the image its texture was padded with clear texels.
+    EXPECT_EQ(texel(ax + 33, ay + 7), source(33, 7));
+    EXPECT_EQ(texel(ax + 5, ay + 30), std::vector<uint8_t>(4, 0));
+    // Around the used part of an image that filled its texture, its own texels.
+    EXPECT_EQ(texel(b->x + 10, b->y + 10), std::vector<uint8_t>(4, 90));
+    EXPECT_EQ(texel(b->x - 1, b->y - 1), std::vector<uint8_t>(4, 90));
 }
 
 TEST_F(SpriteTexturesTest, IdsOutsideBothTablesHaveNoFrame) {
@@ -90,16 +131,19 @@ TEST_F(SpriteTexturesTest, IdsOutsideBothTablesHaveNoFrame) {
     EXPECT_EQ(GetPackedSpriteFrame(100), nullptr);
 }
 
-TEST_F(SpriteTexturesTest, UnusedTexturesAreFreedAfterTwoSeconds) {
-    ASSERT_NE(GetSpriteFrame(0)->texture, nullptr);  // atlas 0: pinned
-    ASSERT_NE(GetSpriteFrame(1)->texture, nullptr);  // atlas 4
-    ASSERT_EQ(Device().textures.size(), 2u);
+TEST_F(SpriteTexturesTest, UnusedPagesAreFreedAfterTwoSeconds) {
+    ASSERT_NE(GetSpriteFrame(1)->texture, nullptr);                  // atlas 4
+    ASSERT_NE(GetSpriteFrame(kPackedSpriteBase)->texture, nullptr);  // packed image 1
+    ASSERT_EQ(Device().textures.size(), 1u);
     RunFrames(110);  // 1.83 s
     EXPECT_NE(GetAtlasTexture(4), nullptr);
-    RunFrames(12);  // past 2 s
+    GetSpriteFrame(kPackedSpriteBase);  // one image still in use keeps the page
+    RunFrames(12);
+    EXPECT_NE(GetAtlasTexture(4), nullptr);
+    RunFrames(122);  // past 2 s without either
     EXPECT_EQ(GetAtlasTexture(4), nullptr);
-    EXPECT_NE(GetAtlasTexture(0), nullptr);
-    EXPECT_EQ(Device().textures.size(), 1u);
+    EXPECT_EQ(GetPackedImageTexture(1), nullptr);
+    EXPECT_TRUE(Device().textures.empty());
 
     ASSERT_NE(GetSpriteFrame(1)->texture, nullptr);  // drawn again: reloaded
     EXPECT_EQ(mReads[4], 2);
@@ -110,6 +154,15 @@ TEST_F(SpriteTexturesTest, UnusedTexturesAreFreedAfterTwoSeconds) {
     }
     EXPECT_NE(GetAtlasTexture(4), nullptr);
     EXPECT_EQ(mReads[4], 2);
+}
+
+TEST_F(SpriteTexturesTest, APinnedImageKeepsItsPage) {
+    ASSERT_NE(GetSpriteFrame(0)->texture, nullptr);  // atlas 0: pinned
+    ASSERT_NE(GetSpriteFrame(1)->texture, nullptr);  // atlas 4, on the same page
+    RunFrames(300);
+    EXPECT_NE(GetAtlasTexture(0), nullptr);
+    EXPECT_NE(GetAtlasTexture(4), nullptr);
+    EXPECT_EQ(mReads[4], 1);
 }
 
 TEST_F(SpriteTexturesTest, MissingImageIsRetriedOnTheNextLookup) {
@@ -127,15 +180,14 @@ TEST_F(SpriteTexturesTest, ResetAndFreeDeleteLoadedTextures) {
     GetSpriteFrame(0);
     GetSpriteFrame(1);
     GetSpriteFrame(kPackedSpriteBase + 1);
-    ASSERT_EQ(Device().textures.size(), 3u);
+    ASSERT_EQ(Device().textures.size(), 1u);
     EXPECT_EQ(ResetSpriteTextures(), 1);  // a re-init must not leak atlas 0
     EXPECT_TRUE(Device().textures.empty());
     EXPECT_EQ(GetAtlasTexture(0), nullptr);
 
-    GetSpriteFrame(0);
     GetSpriteFrame(kPackedSpriteBase + 1);  // packed image 0: pinned
     RunFrames(300);
-    EXPECT_EQ(Device().textures.size(), 2u);
+    EXPECT_EQ(Device().textures.size(), 1u);
     FreeSpriteTextures();
     EXPECT_TRUE(Device().textures.empty());
     EXPECT_EQ(GetPackedImageTexture(0), nullptr);
@@ -160,15 +212,19 @@ TEST_F(GameSpriteTest, FixedRowsLoadFromTheBundle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
+        const SSpriteFrame& row =
+            c.id >= kPackedSpriteBase ? gPackedFrames[c.id - kPackedSpriteBase] : gAtlasFrames[c.id];
+        EXPECT_EQ(row.x, c.x);
+        EXPECT_EQ(row.y, c.y);
+        EXPECT_EQ(row.width, c.width);
+        EXPECT_EQ(row.height, c.height);
         const SSpriteFrame* frame = GetSpriteFrame(c.id);
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->x, c.x);
-        EXPECT_EQ(frame->y, c.y);
         EXPECT_EQ(frame->width, c.width);
         EXPECT_EQ(frame->height, c.height);
         ASSERT_NE(frame->texture, nullptr) << "the image did not load";
-        EXPECT_GE(frame->texture->unpaddedWidth, uint32_t{c.x} + c.width);
-        EXPECT_GE(frame->texture->unpaddedHeight, uint32_t{c.y} + c.height);
+        EXPECT_LE(uint32_t{frame->x} + c.width, kSpritePageSize);
+        EXPECT_LE(uint32_t{frame->y} + c.height, kSpritePageSize);
     }
     FreeSpriteTextures();
 }

@@ -98,6 +98,37 @@ TEST_F(GlyphCacheTest, CharactersGoToTheAtlasTheyFitWithTheirPixels) {
     EXPECT_EQ(0, p[54 * 2048 + 20]);
 }
 
+// A screen with twice the pixels per unit: the characters in use are rendered again at
+// twice their size in larger cells, keep their records and sizes (the layout stays),
+// and their texture rectangles span the larger bitmaps.
+TEST_F(GlyphCacheTest, RasterScaleRendersLiveCharactersAgainSharperInPlace) {
+    AcquireGlyphs("ab", 8);
+    ReleaseGlyphs("b", 8);
+    const SGlyph* a = FindGlyph('a', 8);
+    const int rendered = GetGlyphRenderCount();
+    SetGlyphRasterScale(2.0f);
+    EXPECT_EQ(a, FindGlyph('a', 8));
+    EXPECT_EQ(rendered + 1, GetGlyphRenderCount());  // 'b' was released: not rendered again
+    EXPECT_EQ(0u, GetReleasedGlyphCount());
+    EXPECT_EQ(12, a->width);
+    EXPECT_EQ(30, a->height);
+    const STexture* atlas = GetGlyphAtlas(0);
+    ASSERT_EQ(a->atlas, atlas);
+    EXPECT_EQ(2048, atlas->width);
+    EXPECT_FLOAT_EQ(24.0f / 2048, a->u1);
+    EXPECT_FLOAT_EQ(60.0f / 2048, a->v1);
+    EXPECT_EQ(255, atlas->pixels[58 * 2048 + 22]);  // the null font's box at 48 points
+    EXPECT_EQ(0, atlas->pixels[59 * 2048 + 22]);
+    AcquireGlyphs("c", 0);  // new characters come at the new scale too: 44 x 110 in 128-pixel cells
+    EXPECT_FLOAT_EQ(44.0f / 4096, FindGlyph('c', 0)->u1);
+
+    SetGlyphRasterScale(8.0f);  // beyond the largest scale: held there
+    EXPECT_EQ(kMaxGlyphRasterScale, GetGlyphRasterScale());
+    SetGlyphRasterScale(0.5f);  // never below one pixel a unit
+    EXPECT_EQ(1.0f, GetGlyphRasterScale());
+    EXPECT_FLOAT_EQ(12.0f / 1024, a->u1);
+}
+
 TEST_F(GlyphCacheTest, FullAtlasKeepsCharactersMeasuredButInvisible) {
     std::string text;
     for (uint32_t c = 0x100; c < 0x100 + 1024; ++c) text += Utf8Of(c);

@@ -20,6 +20,7 @@ protected:
         InitGlyphCache();
     }
     void TearDown() override {
+        SetGlyphRasterScale(1.0f);
         ShutdownGlyphCache();
         FreeFonts();
         SetFontBackend(nullptr);

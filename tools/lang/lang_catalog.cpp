@@ -6,6 +6,11 @@
 #include <cstdlib>
 #include <memory>
 
+// libgettextpo keeps the message contexts it read after po_file_free; the leak
+// checker of sanitizer builds is told so, here and in the tests that read catalogues.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libgettextpo\n"; }
+
 namespace lang {
 namespace {
 

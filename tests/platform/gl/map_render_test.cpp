@@ -107,7 +107,11 @@ SpriteResourceReader PatternReader() {
             if (it == packedSize->end()) return {};
             uint32_t image = 0;
             while (image < kPackedImageCount && kPackedImageEntries[image].offset != offset) ++image;
-            return PatternPng(100 + image, std::max(1u, it->second.first), std::max(1u, it->second.second));
+            // Stored at the size the image table gives, as the bundle stores its images, so
+            // that building parts (whose coordinates are taken over that size) meet their frames.
+            const uint32_t w = image < kPackedImageCount ? kPackedImageEntries[image].textureWidth : 0;
+            const uint32_t h = image < kPackedImageCount ? kPackedImageEntries[image].textureHeight : 0;
+            return PatternPng(100 + image, std::max({1u, it->second.first, w}), std::max({1u, it->second.second, h}));
         }
         auto it = atlasSize->find(index);
         if (it == atlasSize->end()) return {};

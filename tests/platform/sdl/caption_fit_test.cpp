@@ -128,6 +128,7 @@ const std::vector<SWrappedPlace>& WrappedPlaces() {
         {"guide speech box", Range(773, 784), 6, 590, 140},
         {"guide speech box", {786}, 6, 590, 140},
         {"investment description", Range(728, 746), 6, 430, 110},
+        {"chain quest stage text", Range(846, 852), 17, 430, 110},
         {"notification prompt message (800 wide)", {905}, 6, 740, 110},
     };
     return places;

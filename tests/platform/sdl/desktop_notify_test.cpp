@@ -51,13 +51,15 @@ protected:
             Program("systemd-run",
                     "unit=''\nfor a in \"$@\"; do case \"$a\" in --unit=*) unit=\"${a#--unit=}\";; esac; done\n"
                     "printf '%s\\0' \"$@\" > '" +
-                        units + "'/\"$unit.timer\"\n"
+                        units +
+                        "'/\"$unit.timer\"\n"
                         "while [ \"$1\" != -- ]; do shift; done; shift\n"
                         "( /bin/sleep 0.5; exec \"$@\" ) >/dev/null 2>&1 &\n");
-            Program("systemctl",
-                    "[ \"$3\" = stop ] || exit 1\nshift 3\ncd '" + units +
-                        "' || exit 1\nfor p in \"$@\"; do for f in $p; do [ -e \"$f\" ] && /bin/rm -f \"$f\"; done; done\n"
-                        "exit 0\n");
+            Program(
+                "systemctl",
+                "[ \"$3\" = stop ] || exit 1\nshift 3\ncd '" + units +
+                    "' || exit 1\nfor p in \"$@\"; do for f in $p; do [ -e \"$f\" ] && /bin/rm -f \"$f\"; done; done\n"
+                    "exit 0\n");
         }
         setenv("PATH", (root / "bin").c_str(), 1);
     }

@@ -161,15 +161,17 @@ TEST_F(FreeTypeTextTest, LabelSceneMatchesItsReference) {
     SetSpriteTablesForTest(frames, 56, nullptr, 0, nullptr, 0);
     SetSpriteResourceReaderForTest([](int index, uint32_t, uint32_t) {
         if (index != 0) return std::vector<uint8_t>{};
-        std::vector<uint8_t> rgba(64 * 64 * 4);
-        for (size_t p = 0; p < 64 * 64; ++p) {
-            const uint32_t x = p % 64, y = static_cast<uint32_t>(p / 64);
+        // A gradient over the first 64 columns, flat beyond them, wide enough for every
+        // frame (the 48-texel square at x = 48 runs past column 63).
+        std::vector<uint8_t> rgba(128 * 64 * 4);
+        for (size_t p = 0; p < 128 * 64; ++p) {
+            const uint32_t x = std::min<uint32_t>(p % 128, 63), y = static_cast<uint32_t>(p / 128);
             rgba[p * 4 + 0] = static_cast<uint8_t>(x * 4);
             rgba[p * 4 + 1] = static_cast<uint8_t>(y * 4);
             rgba[p * 4 + 2] = 160;
             rgba[p * 4 + 3] = 255;
         }
-        return EncodeTestPng(64, 64, PNG_COLOR_TYPE_RGBA, rgba);
+        return EncodeTestPng(128, 64, PNG_COLOR_TYPE_RGBA, rgba);
     });
 
     struct SLabelSpec {
