@@ -24,11 +24,16 @@ extern "C" void ReadPngCallback(png_structp png, png_bytep out, png_size_t count
     source->offset += count;
 }
 
+// A damaged image is a failed decode for the caller to report; libpng's own lines on
+// stderr would repeat for every try.
+extern "C" void SilentPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+extern "C" void SilentPngWarning(png_structp, png_const_charp) {}
+
 bool DecodePng(const uint8_t* data, size_t length, uint8_t** pixels, uint32_t* width, uint32_t* height) {
     *pixels = nullptr;
     *width = *height = 0;
     if (!data || length == 0) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentPngError, SilentPngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info) {

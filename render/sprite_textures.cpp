@@ -1,7 +1,9 @@
 #include "render/sprite_textures.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "engine/clock.h"
 #include "platform/gpu.h"
 #include "render/png_decode.h"
 #include "render/sprite_pages.h"
@@ -19,7 +21,13 @@ struct STextureSlot {
     uint32_t paddedWidth = 0, paddedHeight = 0;  // of the texture the image had on its own
     float keepAliveSeconds = 0;
     bool pinned = false;
+    uint64_t retryAtMs = 0;  // after a failed load, no new try before this time
+    bool failureLogged = false;
 };
+
+// A missing or damaged image is tried again at most this often: each try reads and
+// decodes the whole file, and sprites of it are looked up hundreds of times a frame.
+constexpr uint64_t kLoadRetryMs = 1000;
 
 struct SSpriteTables {
     SSpriteFrame* atlasFrames = gAtlasFrames;
@@ -66,18 +74,32 @@ void LoadSlot(STextureSlot* slot, const SSpriteFrame* rows, int rowCount, int im
     // Without a GPU device no texture can be made: reading and decoding the atlas again
     // on every lookup (headless runs draw hundreds of sprites a frame) only wastes time.
     if (IsResident(*slot) || !GetGpuDevice()) return;
+    const uint64_t now = GetTimeMilliseconds();
+    // A clock set back by more than the wait does not hold the retry off for good.
+    if (slot->retryAtMs != 0 && now < slot->retryAtMs && slot->retryAtMs - now <= kLoadRetryMs) return;
     const std::vector<uint8_t> bytes = ReadSpriteResource(resource, offset, length);
-    if (bytes.empty()) return;
     uint8_t* pixels = nullptr;
     uint32_t width = 0, height = 0;
-    if (!DecodePng(bytes.data(), bytes.size(), &pixels, &width, &height)) return;
-    uint32_t usedWidth = 0, usedHeight = 0;
-    UsedExtent(rows, rowCount, image, &usedWidth, &usedHeight);
-    if (PlaceSpriteImage(pixels, width, height, usedWidth, usedHeight, &slot->place)) {
-        slot->paddedWidth = PaddedTextureSize(width);
-        slot->paddedHeight = PaddedTextureSize(height);
+    if (!bytes.empty() && DecodePng(bytes.data(), bytes.size(), &pixels, &width, &height)) {
+        uint32_t usedWidth = 0, usedHeight = 0;
+        UsedExtent(rows, rowCount, image, &usedWidth, &usedHeight);
+        if (PlaceSpriteImage(pixels, width, height, usedWidth, usedHeight, &slot->place)) {
+            slot->paddedWidth = PaddedTextureSize(width);
+            slot->paddedHeight = PaddedTextureSize(height);
+        }
+        delete[] pixels;
     }
-    delete[] pixels;
+    if (IsResident(*slot)) {
+        slot->retryAtMs = 0;
+        slot->failureLogged = false;
+        return;
+    }
+    slot->retryAtMs = now + kLoadRetryMs;
+    if (!slot->failureLogged) {
+        std::fprintf(stderr, "[sprites] image %d at %u (%u bytes) is missing or damaged; its sprites are not drawn\n",
+                     resource, offset, length);
+        slot->failureLogged = true;
+    }
 }
 
 template <typename Visit>
@@ -126,9 +148,13 @@ SSpriteFrame* GetPackedSpriteFrame(int spriteId) {
 
 int ResetSpriteTextures() {
     // Textures loaded before a re-init (atlas 0 is used early at start-up) are freed
-    // rather than forgotten.
+    // rather than forgotten, and every image may be tried afresh.
     FreeSpriteTextures();
-    ForEachSlot([](STextureSlot& slot) { slot.pinned = false; });
+    ForEachSlot([](STextureSlot& slot) {
+        slot.pinned = false;
+        slot.retryAtMs = 0;
+        slot.failureLogged = false;
+    });
     for (int atlas : kPinnedAtlases) gAtlasSlots[atlas].pinned = true;
     gPackedSlots[kPinnedPackedImage].pinned = true;
     return 1;

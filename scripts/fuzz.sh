@@ -1,9 +1,10 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang-14 and runs each for a bounded time
-# (FUZZ_SECONDS, default 20) on a copy of its committed corpus.
+# (FUZZ_SECONDS, default 600: ten minutes each) on a copy of its committed corpus.
+# scripts/test.sh (CI) runs it with a short bound.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-600}
 if ! ls "$root"/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     echo "== no fuzz targets"
     exit 0

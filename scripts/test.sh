@@ -19,4 +19,5 @@ echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 1200
 
-"$root/scripts/fuzz.sh"
+# CI keeps the fuzz run short; scripts/fuzz.sh alone runs ten minutes per target.
+FUZZ_SECONDS=${FUZZ_SECONDS:-20} "$root/scripts/fuzz.sh"

@@ -203,8 +203,30 @@ int Utf8LeadLength(uint8_t lead) {
 
 int Utf8CharLength(const char* text, int length) {
     if (length <= 0) return 0;
-    const int n = Utf8LeadLength(static_cast<uint8_t>(text[0]));
-    return n < length ? n : length;
+    // Names come from other players: a lead byte whose continuation bytes are missing,
+    // overlong or out of range is one character by itself, so that it cannot swallow
+    // the bytes after it (a banned word among them would go unseen).
+    const auto* p = reinterpret_cast<const uint8_t*>(text);
+    const uint8_t lead = p[0];
+    int n = 1;
+    uint8_t low = 0x80, high = 0xBF;  // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 1;
+    }
+    if (n > length || p[1] < low || p[1] > high) return 1;
+    for (int i = 2; i < n; ++i)
+        if ((p[i] & 0xC0) != 0x80) return 1;
+    return n;
 }
 
 int KanaIndex(const char* text, int length, int* charLength) {

@@ -6,8 +6,9 @@
 
 namespace shutup {
 
-// Byte length of the UTF-8 character at text: the count of leading 1-bits of the
-// first byte (1 when that count is 0 or 1), cut to the bytes left.
+// Byte length of the valid UTF-8 character at text; 1 for a byte that does not start
+// one within the bytes left (a stray lead or continuation byte, an overlong form, a
+// surrogate, a value above U+10FFFF).
 int Utf8CharLength(const char* text, int length);
 // Unbounded lead-byte length (1..8), for the "at most 7 bytes" rule of copies.
 int Utf8LeadLength(uint8_t lead);

@@ -29,8 +29,10 @@ void ResetVisitorSpawner() { gTimer = 0; }
 int32_t GetVisitorCapacity() {
     int types[kGuestTypeCount];
     const int32_t n = ListGuestTypes(types, kGuestTypeCount);
-    const int32_t s = static_cast<int32_t>(GetChainQuestStage());
-    const int32_t h = std::min(s, 7);
+    // The stage comes from the save: it is capped before it meets signed arithmetic, so
+    // a huge stored stage counts as the last one.
+    const uint32_t s = GetChainQuestStage();
+    const int32_t h = static_cast<int32_t>(std::min<uint32_t>(s, 7));
     const int32_t bonus = s == 0 ? 0 : 6 * h + (h - 1) * (h - 2) / 2 - 1;
     return 15 * n + 5 * static_cast<int32_t>(GetFloorCount()) + bonus;
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/clock.h"
 #include "render/render_fixture.h"
 #include "render/sprite_pages.h"
 #include "render/sprite_tables.h"
@@ -165,15 +166,31 @@ TEST_F(SpriteTexturesTest, APinnedImageKeepsItsPage) {
     EXPECT_EQ(mReads[4], 1);
 }
 
-TEST_F(SpriteTexturesTest, MissingImageIsRetriedOnTheNextLookup) {
-    SSpriteFrame* frame = GetSpriteFrame(3);
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->texture, nullptr);
-    mResources[5] = {1, 2, 3};  // not a PNG either
-    EXPECT_EQ(GetSpriteFrame(3)->texture, nullptr);
+// A missing or damaged image is read again at most once a second however often its
+// sprites are drawn, and reported once.
+TEST_F(SpriteTexturesTest, FailedImageIsRetriedOnceASecondAndReportedOnce) {
+    UseFakeClock(5'000'000);
     mResources[5] = Png(16, 16);
+    mResources[5].resize(mResources[5].size() / 2);  // a truncated atlas
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 500; ++i) EXPECT_EQ(GetSpriteFrame(3)->texture, nullptr);
+    EXPECT_EQ(mReads[5], 1);
+    AdvanceFakeClock(999);
+    GetSpriteFrame(3);
+    EXPECT_EQ(mReads[5], 1);
+    AdvanceFakeClock(1);
+    for (int i = 0; i < 500; ++i) GetSpriteFrame(3);
+    EXPECT_EQ(mReads[5], 2);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("libpng"), std::string::npos) << log;
+    EXPECT_NE(log.find("image 5 "), std::string::npos) << log;
+    EXPECT_EQ(log.find("image 5 "), log.rfind("image 5 ")) << log;
+
+    mResources[5] = Png(16, 16);  // mended: loads on the next try
+    AdvanceFakeClock(1000);
     EXPECT_NE(GetSpriteFrame(3)->texture, nullptr);
     EXPECT_EQ(mReads[5], 3);
+    UseWallClock();
 }
 
 TEST_F(SpriteTexturesTest, ResetAndFreeDeleteLoadedTextures) {

@@ -82,6 +82,46 @@ TEST(WordFilter, HostileBytesStayInsideTheText) {
     }
 }
 
+// A broken character is one byte: it can neither hide the word after it nor take that
+// word into its own token.
+TEST(WordFilter, InvalidBytesDoNotHideBannedWords) {
+    UseWords({{"idiot", 0, 0, 1}, {"ぶた", 0, 0, 1}});
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\xE3 idiot", "\xE3 *****"},
+        {"\xF0 idiot", "\xF0 *****"},
+        {"\xE3\x81 idiot", "\xE3\x81 *****"},
+        {"\xC0\xA0idiot", "*******"},                  // overlong space: not a separator, one token
+        {"\xED\xA0\x80 idiot", "\xED\xA0\x80 *****"},  // a surrogate
+        {"\xFF\xFE idiot", "\xFF\xFE *****"},
+        {"\x80 ぶた", "\x80 ******"},
+        {"idiot\xE3", "******"},
+        {"é idiot", "é *****"},  // valid two-byte letters still step as one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.expected, MaskBannedWords(c.text));
+    }
+    struct Length {
+        const char* bytes;
+        int length;
+    };
+    const Length lengths[] = {{"a", 1},
+                              {"é", 2},
+                              {"ぶ", 3},
+                              {"\xF0\x9F\x98\x80", 4},
+                              {"\xE3\x81", 1},
+                              {"\xE0\x80\x80", 1},
+                              {"\xF4\x90\x80\x80", 1},
+                              {"\xBF", 1},
+                              {"\xF8\x88\x80\x80\x80", 1}};
+    for (const Length& l : lengths)
+        EXPECT_EQ(l.length, shutup::Utf8CharLength(l.bytes, static_cast<int>(std::strlen(l.bytes)))) << l.bytes;
+}
+
 TEST(KanaRomaji, SpellingsOfSyllables) {
     struct Case {
         const char* kana;

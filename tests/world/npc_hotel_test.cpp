@@ -112,6 +112,11 @@ TEST_F(NPCHotelTest, CapacityCountsTypesFloorsAndStage) {
         GetWorldState().chainQuestStage = s;
         EXPECT_EQ(GetVisitorCapacity(), base + bonus[s]) << s;
     }
+    // Stages a damaged save may hold count as the last one.
+    for (const uint32_t s : {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        GetWorldState().chainQuestStage = s;
+        EXPECT_EQ(GetVisitorCapacity(), base + 56) << s;
+    }
 }
 
 TEST_F(NPCHotelTest, WithoutFreeRoomsOnlyPassersByAreMade) {
