@@ -92,7 +92,6 @@ std::vector<std::string> FindMissingGameLinks() {
     NEED(account, loadSaveImage);
 
     const SWindowLinks& window = GetWindowLinks();
-    NEED(window, showConfirmation);
     NEED(window, hasHeldBuilding);
     NEED(window, deselect);
     NEED(window, addToast);
@@ -105,7 +104,6 @@ std::vector<std::string> FindMissingGameLinks() {
     NEED(window, markQuestDone);
 
     const SProgressWindowHooks& progress = GetProgressWindowHooks();
-    NEED(progress, showBox);
     NEED(progress, showErrorCode);
     NEED(progress, showNowLoading);
     NEED(progress, openShop);

@@ -15,15 +15,6 @@
 
 namespace {
 
-void ShowBox(const SProgressBox& box) {
-    auto* dialog = new CConfirmationDialog(box.confirmId, box.withClose);
-    if (!box.withClose) dialog->SetSingleButton();
-    dialog->SetTexts(box.title.c_str(), box.message.c_str());
-    dialog->SetHandler(box.confirmId >= 0 ? box.handler : nullptr);
-    if (!box.confirmLabel.empty()) dialog->SetButton0Label(box.confirmLabel.c_str());
-    dialog->Show();
-}
-
 void AddMainWindowText(const std::string& text) {
     if (CMainWindow* main = GetMainWindow()) main->AddToastText(text.c_str());
 }
@@ -47,7 +38,6 @@ CUIWidget* MakePointer(int32_t direction, float x, float y) {
 
 void InstallProgressLinks() {
     SProgressWindowHooks hooks;
-    hooks.showBox = ShowBox;
     hooks.showErrorCode = [](int32_t code) { ShowErrorCode(code); };
     hooks.showNowLoading = [](uint32_t textId) { ShowNowLoading(true, static_cast<int32_t>(textId)); };
     hooks.openShop = [](int tab) { OpenShopWindow(tab); };

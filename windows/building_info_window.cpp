@@ -10,6 +10,7 @@
 #include "text/localization.h"
 #include "ui/ui_button.h"
 #include "windows/combine_window.h"
+#include "windows/message_box.h"
 #include "windows/window_links.h"
 #include "windows/window_preview.h"
 #include "windows/window_text.h"
@@ -164,8 +165,9 @@ void CInfoWindow::Update(float dt) {
 
 void CInfoWindow::RequestStore() {
     const CBuildingInventory* inventory = CBuildingInventory::GetInstance();
-    SConfirmRequest box;
+    SMessageBox box;
     box.handler = this;
+    box.twoButtons = true;
     if (inventory && inventory->GetCount() >= inventory->GetCapacity()) {
         box.confirmId = kCommandCloseFromNotice;
         box.twoButtons = false;
@@ -176,7 +178,7 @@ void CInfoWindow::RequestStore() {
         box.title = GetText(kStoreTitleText);
         box.message = GetText(kStoreMessageText);
     }
-    ShowConfirmation(box);
+    ShowMessageBox(box);
 }
 
 void CInfoWindow::Store() {

@@ -8,6 +8,7 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/ui_button.h"
+#include "windows/money_shortfall.h"
 #include "windows/progress_calls.h"
 #include "world/world_manager.h"
 
@@ -130,14 +131,14 @@ void CChainQuestWindow::HandleEvent(SEventMessage* message) {
             if (GetMoney() >= Price()) {
                 Buy();
             } else {
-                OfferCoinShortfall(this, Price(), kCmdPay);
+                OfferMoneyShortfall(this, Price(), kCmdPay);
             }
             break;
         case kCmdClose:
             Close();
             break;
         case kCmdPay:
-            if (PayCoinShortfall(this, Price(), kCmdDiamondShop)) Buy();
+            if (PayShortfallWithDiamonds(this, Price(), kCmdDiamondShop)) Buy();
             break;
         case kCmdDiamondShop:
             OpenShopTab(kShopDiamondTab);

@@ -8,6 +8,7 @@
 #include "gamedata/progress.h"
 #include "text/localization.h"
 #include "ui/ui_button.h"
+#include "windows/message_box.h"
 #include "windows/money_shortfall.h"
 #include "windows/shop_window.h"
 #include "windows/window_links.h"
@@ -221,11 +222,11 @@ void CUpgradeFloorWindow::Release() {
     mExpanded = 0;
     const uint32_t index = GetCurrentFloorIndex();
     const auto floor = static_cast<int32_t>(index);
-    SConfirmRequest notice;
+    SMessageBox notice;
     notice.twoButtons = false;
     notice.title = GetText(kExpandedTitleText);
     notice.message = FormatTextId(kExpandedMessageText, {index + 1, GetFloorWidth(floor), GetFloorHeight(floor)});
-    ShowConfirmation(notice);
+    ShowMessageBox(notice);
 }
 
 void CUpgradeFloorWindow::Draw(float offsetX, float offsetY) {

@@ -12,6 +12,8 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
+#include "windows/message_box.h"
+#include "windows/money_shortfall.h"
 #include "windows/progress_calls.h"
 #include "world/base_building.h"
 
@@ -173,23 +175,24 @@ void CInventoryWindow::HandleEvent(SEventMessage* message) {
     const uint32_t price = Inventory()->GetExpansionPrice();
     switch (id) {
         case kCmdAskExpand: {
-            SProgressBox box;
+            SMessageBox box;
+            box.withClose = true;
             box.handler = this;
             box.message = GetText(820);
             box.confirmLabel = CoinText(price);
             box.confirmId = kCmdExpand;
-            ShowProgressBox(box);
+            ShowMessageBox(box);
             break;
         }
         case kCmdExpand:
             if (GetMoney() >= price) {
                 Expand();
             } else {
-                OfferCoinShortfall(this, price, kCmdPayExpand);
+                OfferMoneyShortfall(this, price, kCmdPayExpand);
             }
             break;
         case kCmdPayExpand:
-            if (PayCoinShortfall(this, price, kCmdDiamondShop)) Expand();
+            if (PayShortfallWithDiamonds(this, price, kCmdDiamondShop)) Expand();
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "gamedata/progress.h"
 #include "text/localization.h"
 #include "ui/ui_backend.h"
+#include "windows/money_shortfall.h"
 #include "windows/progress_calls.h"
 #include "world/npc_object.h"
 
@@ -163,14 +164,14 @@ void CInvestmentWindow::HandleEvent(SEventMessage* message) {
             if (GetMoney() >= cost) {
                 Start();
             } else {
-                OfferCoinShortfall(this, cost, kCmdPay);
+                OfferMoneyShortfall(this, cost, kCmdPay);
             }
             break;
         case kCmdClose:
             Close();
             break;
         case kCmdPay:
-            if (PayCoinShortfall(this, cost, kCmdDiamondShop)) Start();
+            if (PayShortfallWithDiamonds(this, cost, kCmdDiamondShop)) Start();
             break;
         case kCmdDiamondShop:
             OpenShopTab(kShopDiamondTab);

@@ -6,6 +6,8 @@
 #include "ui/shared_button_images.h"
 #include "ui/ui_backend.h"
 #include "ui/ui_image.h"
+#include "windows/message_box.h"
+#include "windows/money_shortfall.h"
 #include "windows/progress_calls.h"
 
 namespace {
@@ -151,13 +153,14 @@ void CBuyItemWindow::SelectItem(int item) {
 
 void CBuyItemWindow::CheckDiamondsAndBuy() {
     if (GetItemDiamondPrice(mSelected) > GetDiamonds()) {
-        SProgressBox box;
+        SMessageBox box;
+        box.withClose = true;
         box.handler = this;
         box.title = GetText(592);
         box.message = GetText(653);
         box.confirmLabel = GetText(8);
         box.confirmId = kCmdDiamondShop;
-        ShowProgressBox(box);
+        ShowMessageBox(box);
         return;
     }
     Buy();
@@ -169,12 +172,11 @@ void CBuyItemWindow::Buy() {
     if (mRows[item]) MakeRow(item, mRows[item]->GetY());
     mSelected = kNoItem;
     SelectItem(item);
-    SProgressBox box;
+    SMessageBox box;
     box.title = GetText(511);
     box.message = FormatProgressText(GetText(658), {GetItemName(item)});
     box.confirmId = 0;
-    box.withClose = false;
-    ShowProgressBox(box);
+    ShowMessageBox(box);
     if (GetTutorialStep() == kTutorialShopStep) {
         AdvanceTutorialStep();
         if (mPointer) mPointer->SetVisible(false);
@@ -198,12 +200,12 @@ void CBuyItemWindow::HandleEvent(SEventMessage* message) {
             if (GetMoney() >= price) {
                 CheckDiamondsAndBuy();
             } else {
-                OfferCoinShortfall(this, price, kCmdPay);
+                OfferMoneyShortfall(this, price, kCmdPay);
             }
             break;
         }
         case kCmdPay:
-            if (PayCoinShortfall(this, GetItemMoneyPrice(mSelected), kCmdDiamondShop)) CheckDiamondsAndBuy();
+            if (PayShortfallWithDiamonds(this, GetItemMoneyPrice(mSelected), kCmdDiamondShop)) CheckDiamondsAndBuy();
             break;
         case kCmdDiamondShop:
             OpenShopTab(kShopDiamondTab);

@@ -102,11 +102,29 @@ void CConfirmationDialog::HandleEvent(SEventMessage* message) {
     Close();
 }
 
-void ShowMessage(const char* text) {
-    auto* dialog = new CConfirmationDialog(0, false);
-    dialog->SetSingleButton();
-    dialog->SetTexts(GetText(kTextNoticeTitle), text);
+namespace {
+std::function<void(const SMessageBox&)> gObserver;
+}  // namespace
+
+void SetMessageBoxObserver(std::function<void(const SMessageBox&)> observer) { gObserver = std::move(observer); }
+
+void ShowMessageBox(const SMessageBox& box) {
+    if (gObserver) gObserver(box);
+    auto* dialog = new CConfirmationDialog(box.confirmId, box.withClose && !box.twoButtons);
+    if (!box.twoButtons && !box.withClose) dialog->SetSingleButton();
+    dialog->SetTexts(box.title.c_str(), box.message.c_str());
+    dialog->SetHandler(box.handler);
+    if (!box.confirmLabel.empty()) dialog->SetButton0Label(box.confirmLabel.c_str());
+    if (box.twoButtons && !box.secondLabel.empty()) dialog->SetButton1Label(box.secondLabel.c_str());
+    dialog->SetCancelId(box.cancelId);
     dialog->Show();
+}
+
+void ShowMessage(const char* text) {
+    SMessageBox box;
+    box.title = GetText(kTextNoticeTitle);
+    box.message = text ? text : "";
+    ShowMessageBox(box);
 }
 
 void ShowErrorCode(int32_t code) {
@@ -117,20 +135,37 @@ void ShowErrorCode(int32_t code) {
 
 void ShowChoiceDialog(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
                       int32_t confirmId, const char* secondText, int32_t cancelId) {
-    auto* dialog = new CConfirmationDialog(confirmId, false);
-    dialog->SetTexts(title, message);
-    dialog->SetHandler(handler);
-    dialog->SetButton0Label(confirmText);
-    dialog->SetButton1Label(secondText);
-    dialog->SetCancelId(cancelId);
-    dialog->Show();
+    SMessageBox box;
+    box.handler = handler;
+    box.title = title ? title : "";
+    box.message = message ? message : "";
+    box.confirmLabel = confirmText ? confirmText : "";
+    box.secondLabel = secondText ? secondText : "";
+    box.confirmId = confirmId;
+    box.cancelId = cancelId;
+    box.twoButtons = true;
+    ShowMessageBox(box);
 }
 
 void ShowConfirmDialog(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
                        int32_t confirmId) {
-    auto* dialog = new CConfirmationDialog(confirmId, true);
-    dialog->SetTexts(title, message);
-    dialog->SetHandler(handler);
-    dialog->SetButton0Label(confirmText);
-    dialog->Show();
+    SMessageBox box;
+    box.handler = handler;
+    box.title = title ? title : "";
+    box.message = message ? message : "";
+    box.confirmLabel = confirmText ? confirmText : "";
+    box.confirmId = confirmId;
+    box.withClose = true;
+    ShowMessageBox(box);
+}
+
+void ShowNoticeDialog(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
+                      int32_t confirmId) {
+    SMessageBox box;
+    box.handler = handler;
+    box.title = title ? title : "";
+    box.message = message ? message : "";
+    box.confirmLabel = confirmText ? confirmText : "";
+    box.confirmId = confirmId;
+    ShowMessageBox(box);
 }

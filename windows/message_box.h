@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "text/text_label.h"
@@ -50,8 +51,28 @@ private:
     int32_t mCancelId = -1;
 };
 
+// What a box shows and posts; every function below shows one through ShowMessageBox.
+// Button 0 (confirmLabel) posts confirmId to the handler; an id of -1 or no handler
+// posts nothing. Empty
+// labels take the default captions. The second button, or the close button, posts
+// cancelId.
+struct SMessageBox {
+    CEventHandler* handler = nullptr;
+    std::string title, message, confirmLabel, secondLabel;
+    int32_t confirmId = -1;
+    int32_t cancelId = -1;
+    bool twoButtons = false;
+    bool withClose = false;  // one button and the close button (posts nothing)
+};
+void ShowMessageBox(const SMessageBox& box);
+// Tests read back the boxes a window shows; null stops that.
+void SetMessageBoxObserver(std::function<void(const SMessageBox&)> observer);
+
 // Title text 696, the text, one button; posts nothing.
 void ShowMessage(const char* text);
+// One button without the close button, posting confirmId.
+void ShowNoticeDialog(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
+                      int32_t confirmId);
 // Text 899 with the code put in, as a ShowMessage.
 void ShowErrorCode(int32_t code);
 // A box of two buttons whose right button (captioned confirmText) posts confirmId to

@@ -3,6 +3,7 @@
 #include "gamedata/coin_packs.h"
 #include "gamedata/player_profile.h"
 #include "text/localization.h"
+#include "windows/message_box.h"
 #include "windows/window_links.h"
 #include "windows/window_text.h"
 
@@ -14,25 +15,25 @@ constexpr uint32_t kNoDiamondsTitleText = 592, kNoDiamondsMessageText = 653, kNo
 void OfferMoneyShortfall(CEventHandler* handler, uint32_t cost, int32_t confirmId) {
     const uint32_t money = GetMoney();
     const uint32_t shortfall = cost > money ? cost - money : 0;
-    SConfirmRequest box;
+    SMessageBox box;
     box.confirmId = confirmId;
-    box.singleButtonWithClose = true;
+    box.withClose = true;
     box.handler = handler;
-    box.button0Label = FormatText("%d\\d", {DiamondsForCoins(shortfall)});
+    box.confirmLabel = FormatText("%d\\d", {DiamondsForCoins(shortfall)});
     box.title = GetText(kShortfallTitleText);
     box.message = FormatTextId(kShortfallMessageText, {shortfall});
-    ShowConfirmation(box);
+    ShowMessageBox(box);
 }
 
 void OfferDiamondShop(CEventHandler* handler, int32_t confirmId) {
-    SConfirmRequest box;
+    SMessageBox box;
     box.confirmId = confirmId;
-    box.singleButtonWithClose = true;
+    box.withClose = true;
     box.handler = handler;
-    box.button0Label = GetText(kNoDiamondsButtonText);
+    box.confirmLabel = GetText(kNoDiamondsButtonText);
     box.title = GetText(kNoDiamondsTitleText);
     box.message = GetText(kNoDiamondsMessageText);
-    ShowConfirmation(box);
+    ShowMessageBox(box);
 }
 
 bool PayShortfallWithDiamonds(CEventHandler* handler, uint32_t cost, int32_t shopConfirmId) {

@@ -12,6 +12,7 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/ui_button.h"
+#include "windows/message_box.h"
 #include "windows/progress_calls.h"
 #include "world/map_view.h"
 
@@ -160,9 +161,8 @@ void CCameraWindow::HandleEvent(SEventMessage* message) {
         }
         case kMsgShareFinished: {
             if (message->GetInt(1) != 0) {
-                SProgressBox box;
+                SMessageBox box;
                 box.title = GetText(632);
-                box.withClose = false;
                 const uint32_t coins = GetPhotoBonusCoins(GetPlayerWorld().GetHotelLevel());
                 if (IsPhotoBonusReady() && ClaimPhotoBonus()) {
                     AddMoney(static_cast<int32_t>(coins));
@@ -170,7 +170,7 @@ void CCameraWindow::HandleEvent(SEventMessage* message) {
                 } else {
                     box.message = GetText(604);
                 }
-                ShowProgressBox(box);
+                ShowMessageBox(box);
             }
             Close();
             break;

@@ -17,6 +17,8 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "windows/investment_window.h"
+#include "windows/message_box.h"
+#include "windows/money_shortfall.h"
 #include "windows/notification_prompt.h"
 #include "windows/progress_calls.h"
 #include "world/world_manager.h"
@@ -451,7 +453,8 @@ uint32_t CQuestWindow::OfferPrice(int32_t offer) const {
 }
 
 void CQuestWindow::ConfirmOffer(int32_t offer) {
-    SProgressBox box;
+    SMessageBox box;
+    box.withClose = true;
     box.handler = this;
     box.confirmLabel = CoinText(OfferPrice(offer));
     uint32_t title = 833, text = 834;
@@ -469,7 +472,7 @@ void CQuestWindow::ConfirmOffer(int32_t offer) {
     }
     box.title = GetText(title);
     box.message = GetText(text);
-    ShowProgressBox(box);
+    ShowMessageBox(box);
 }
 
 void CQuestWindow::BuyOffer(int32_t offer) {
@@ -524,7 +527,7 @@ void CQuestWindow::HandleEvent(SEventMessage* message) {
             if (GetMoney() >= OfferPrice(offer)) {
                 BuyOffer(offer);
             } else {
-                OfferCoinShortfall(this, OfferPrice(offer), static_cast<int32_t>(id) + 1);
+                OfferMoneyShortfall(this, OfferPrice(offer), static_cast<int32_t>(id) + 1);
             }
             break;
         }
@@ -532,7 +535,7 @@ void CQuestWindow::HandleEvent(SEventMessage* message) {
         case kCmdPayFastService:
         case kCmdPayMoneyBuilder: {
             const int32_t offer = kOffers[(id - kCmdPayCollectAll) / 2];
-            if (PayCoinShortfall(this, OfferPrice(offer), kCmdDiamondShop)) BuyOffer(offer);
+            if (PayShortfallWithDiamonds(this, OfferPrice(offer), kCmdDiamondShop)) BuyOffer(offer);
             break;
         }
         case kCmdDiamondShop:

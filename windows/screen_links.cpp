@@ -4,23 +4,11 @@
 #include "windows/info_bar.h"
 #include "windows/loading_overlay.h"
 #include "windows/main_window.h"
-#include "windows/message_box.h"
 #include "windows/placement_window.h"
 #include "windows/quest_window.h"
 #include "windows/window_links.h"
 
 namespace {
-
-void ShowRequestedBox(const SConfirmRequest& request) {
-    auto* dialog = new CConfirmationDialog(request.confirmId, request.singleButtonWithClose);
-    if (!request.singleButtonWithClose && !request.twoButtons) dialog->SetSingleButton();
-    dialog->SetTexts(request.title.c_str(), request.message.c_str());
-    dialog->SetHandler(request.handler);
-    if (!request.button0Label.empty()) dialog->SetButton0Label(request.button0Label.c_str());
-    if (!request.button1Label.empty()) dialog->SetButton1Label(request.button1Label.c_str());
-    dialog->SetCancelId(request.cancelId);
-    dialog->Show();
-}
 
 void OpenPlacement(int32_t type) {
     auto* window = new CEditMapWindow();
@@ -35,7 +23,6 @@ void OpenPlacement(int32_t type) {
 
 void InstallScreenLinks() {
     SWindowLinks& links = GetWindowLinks();
-    links.showConfirmation = ShowRequestedBox;
     links.hasHeldBuilding = [] {
         CMainWindow* main = GetMainWindow();
         return main && main->GetHeldBuilding() != nullptr;

@@ -14,6 +14,7 @@
 #include "text/localization.h"
 #include "ui/ui_color_image.h"
 #include "windows/loading_overlay.h"
+#include "windows/message_box.h"
 #include "windows/money_shortfall.h"
 #include "windows/shop_item_widget.h"
 #include "windows/upgrade_window.h"
@@ -277,14 +278,14 @@ void CShopWindow::ChooseBuilding(int32_t type) {
     const SBuildingLevelRow* row = GetBuildingLevelRow(type, 0);
     if (!row) return;
     if (GetHotelLevel() < row->hotelLevel) {
-        SConfirmRequest box;
+        SMessageBox box;
         box.confirmId = kCommandHotelLevelBox;
-        box.singleButtonWithClose = true;
+        box.withClose = true;
         box.handler = this;
-        box.button0Label = GetText(kLevelBoxButtonText);
+        box.confirmLabel = GetText(kLevelBoxButtonText);
         box.title = GetText(kLevelBoxTitleText);
         box.message = FormatTextId(kLevelBoxMessageText, {row->hotelLevel + 1});
-        ShowConfirmation(box);
+        ShowMessageBox(box);
         return;
     }
     mChosenType = type;
@@ -293,14 +294,14 @@ void CShopWindow::ChooseBuilding(int32_t type) {
 }
 
 void CShopWindow::OfferCoinPack(int pack) {
-    SConfirmRequest box;
+    SMessageBox box;
     box.confirmId = kCommandCoinPackConfirmBase + pack;
-    box.singleButtonWithClose = true;
+    box.withClose = true;
     box.handler = this;
-    box.button0Label = FormatText("%d\\d", {kCoinPacks[pack].diamonds});
+    box.confirmLabel = FormatText("%d\\d", {kCoinPacks[pack].diamonds});
     box.title = GetText(kCoinBoxTitleText);
     box.message = FormatTextId(kCoinBoxMessageText, {GetCoinPackCoins(pack)});
-    ShowConfirmation(box);
+    ShowMessageBox(box);
 }
 
 void CShopWindow::BuyCoinPack(int pack) {
@@ -314,11 +315,11 @@ void CShopWindow::BuyCoinPack(int pack) {
         AddDiamonds(static_cast<int32_t>(diamonds));  // the money could not be held: nothing is sold
         return;
     }
-    SConfirmRequest notice;
+    SMessageBox notice;
     notice.twoButtons = false;
     notice.title = GetText(kBoughtTitleText);
     notice.message = FormatTextId(kBoughtMessageText, {coins});
-    ShowConfirmation(notice);
+    ShowMessageBox(notice);
 }
 
 void CShopWindow::BuyDiamondPack(int pack) {

@@ -12,6 +12,7 @@
 #include "text/localization.h"
 #include "ui/ui_button.h"
 #include "windows/floor_windows.h"
+#include "windows/message_box.h"
 #include "windows/money_shortfall.h"
 #include "windows/shop_window.h"
 #include "windows/window_links.h"
@@ -205,15 +206,15 @@ void CUpgradeWindow::CheckBuilder() {
     if (IsDoneBuilding(target)) return;
     mFinishTarget = target;
     mFinishTargetId = target->GetId();
-    SConfirmRequest box;
+    SMessageBox box;
     box.confirmId = kCommandFinishTarget;
-    box.singleButtonWithClose = true;
+    box.withClose = true;
     box.cancelId = kCommandClose;
     box.handler = this;
-    box.button0Label = FormatText("%d\\d", {SkipCost(target)});
+    box.confirmLabel = FormatText("%d\\d", {SkipCost(target)});
     box.title = GetText(kFinishTitleText);
     box.message = GetText(kFinishMessageText);
-    ShowConfirmation(box);
+    ShowMessageBox(box);
 }
 
 void CUpgradeWindow::DoUpgrade() {

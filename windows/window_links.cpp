@@ -9,9 +9,6 @@ SWindowLinks gLinks;
 void SetWindowLinks(const SWindowLinks& links) { gLinks = links; }
 SWindowLinks& GetWindowLinks() { return gLinks; }
 
-void ShowConfirmation(const SConfirmRequest& request) {
-    if (gLinks.showConfirmation) gLinks.showConfirmation(request);
-}
 bool MainWindowHasHeldBuilding() { return gLinks.hasHeldBuilding && gLinks.hasHeldBuilding(); }
 void DeselectOnMainWindow() {
     if (gLinks.deselect) gLinks.deselect();

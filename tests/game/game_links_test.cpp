@@ -42,8 +42,8 @@ TEST_F(GameLinks, LeavingTheSceneRemovesWhatItInstalled) {
     EXPECT_FALSE(IsBuildingWorldInstalled());
     EXPECT_FALSE(IsPlayerWorldInstalled());
     EXPECT_FALSE(IsOnlineHostInstalled());
-    EXPECT_FALSE(GetWindowLinks().showConfirmation);
-    EXPECT_FALSE(GetProgressWindowHooks().showBox);
+    EXPECT_FALSE(GetWindowLinks().openPlacement);
+    EXPECT_FALSE(GetProgressWindowHooks().openShop);
     EnterGameScene();
     EXPECT_EQ(std::vector<std::string>{}, FindMissingGameLinks());
 }

@@ -88,7 +88,7 @@ TEST_F(CombineWindowTest, ShortfallIsPaidWithDiamondsOrLeadsToTheShop) {
     Press(window, CCombineWindow::kCommandCombine);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].confirmId, CCombineWindow::kCommandPayDiamonds);
-    EXPECT_EQ(boxes[0].button0Label, std::to_string(DiamondsForCoins(1)) + "\\d");
+    EXPECT_EQ(boxes[0].confirmLabel, std::to_string(DiamondsForCoins(1)) + "\\d");
 
     SetDiamonds(0);
     Press(window, CCombineWindow::kCommandPayDiamonds);

@@ -16,6 +16,7 @@
 #include "tests/ui/fake_ui_backend.h"
 #include "ui/ui_window.h"
 #include "ui/window_stack.h"
+#include "windows/message_box.h"
 #include "windows/window_links.h"
 #include "world/base_building.h"
 #include "world/building_world.h"
@@ -40,12 +41,12 @@ protected:
         SetBuildingWorld(GetHotelBuildingWorld());
         SetScreenSize(1136, 640);
         SWindowLinks links;
-        links.showConfirmation = [this](const SConfirmRequest& r) { boxes.push_back(r); };
         links.hasHeldBuilding = [this] { return heldBuilding; };
         links.deselect = [this] { ++deselects; };
         links.addToast = [this](const std::string& t) { toasts.push_back(t); };
         links.refreshFloorButtons = [this] { ++floorButtonRefreshes; };
         SetWindowLinks(links);
+        SetMessageBoxObserver([this](const SMessageBox& box) { boxes.push_back(box); });
     }
     void TearDown() override {
         CloseAllWindows();
@@ -53,6 +54,7 @@ protected:
         SetBuildingWorld(nullptr);
         ClearBuildingLevelIndex();
         SetWindowLinks(SWindowLinks{});
+        SetMessageBoxObserver(nullptr);
         ShutdownEventManager();
         UseWallClock();
     }
@@ -99,7 +101,7 @@ protected:
     }
 
     CFakeUiBackend ui;
-    std::vector<SConfirmRequest> boxes;
+    std::vector<SMessageBox> boxes;
     std::vector<std::string> toasts;
     bool heldBuilding = true;
     int deselects = 0;

@@ -18,6 +18,7 @@
 #include "gamedata/progress.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/shared_button_images.h"
+#include "windows/message_box.h"
 #include "windows/progress_calls.h"
 #include "world/world_manager.h"
 
@@ -65,7 +66,6 @@ protected:
         ResetWorld();
         SetPlayerWorld(&world);
         SProgressWindowHooks hooks;
-        hooks.showBox = [this](const SProgressBox& box) { boxes.push_back(box); };
         hooks.showErrorCode = [this](int32_t code) { errorCodes.push_back(code); };
         hooks.showNowLoading = [this](uint32_t text) { loadingTexts.push_back(text); };
         hooks.openShop = [this](int tab) { shopTabs.push_back(tab); };
@@ -74,10 +74,12 @@ protected:
         hooks.openMascot = [this](uint32_t text) { mascotTexts.push_back(text); };
         hooks.openSecureAccount = [this] { secureAccountOpened++; };
         SetProgressWindowHooks(hooks);
+        SetMessageBoxObserver([this](const SMessageBox& box) { boxes.push_back(box); });
     }
     void TearDown() override {
         WindowTest::TearDown();
         SetProgressWindowHooks({});
+        SetMessageBoxObserver(nullptr);
         SetPlayerWorld(nullptr);
         ClearWorld();
         FreeSharedButtonImages();
@@ -99,7 +101,7 @@ protected:
     // The confirm of the last box, as the message box would post it.
     void ConfirmLastBox() {
         ASSERT_FALSE(boxes.empty());
-        const SProgressBox box = boxes.back();
+        const SMessageBox box = boxes.back();
         ASSERT_NE(nullptr, box.handler);
         SEventMessage message(static_cast<uint32_t>(box.confirmId), 0, 0, 0, 0, 0);
         PostMessageToHandler(box.handler, &message, 0.0f);
@@ -107,7 +109,7 @@ protected:
     }
 
     CTestPlayerWorld world;
-    std::vector<SProgressBox> boxes;
+    std::vector<SMessageBox> boxes;
     std::vector<int> shopTabs;
     std::vector<std::string> toasts, notices;
     std::vector<uint32_t> mascotTexts;

@@ -26,13 +26,14 @@ protected:
 
 TEST_F(ScreenLinksTest, RequestedBoxPostsItsIdsToTheHandler) {
     CMessageSink sink;
-    SConfirmRequest request;
+    SMessageBox request;
     request.confirmId = 7;
     request.cancelId = 9;
+    request.twoButtons = true;
     request.handler = &sink;
     request.title = "t";
     request.message = "m";
-    ShowConfirmation(request);
+    ShowMessageBox(request);
     Settle();
     auto* box = dynamic_cast<CConfirmationDialog*>(GetTopWindow());
     ASSERT_NE(nullptr, box);

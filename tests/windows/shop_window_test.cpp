@@ -116,7 +116,7 @@ TEST_F(ShopWindowTest, CoinPackIsSoldForItsDiamondsAfterAConfirmation) {
     Press(shop, CShopWindow::kCommandCoinPackBase + 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].confirmId, CShopWindow::kCommandCoinPackConfirmBase + 0);
-    EXPECT_EQ(boxes[0].button0Label, "10\\d");
+    EXPECT_EQ(boxes[0].confirmLabel, "10\\d");
 
     SetDiamonds(9);
     SetMoney(0);

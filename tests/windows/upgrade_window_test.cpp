@@ -71,8 +71,8 @@ TEST_F(UpgradeWindowTest, ShortfallIsOfferedForDiamondsAndPaidOnlyWhileStillShor
     Press(window, CUpgradeWindow::kCommandBuy);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].confirmId, CUpgradeWindow::kCommandPayDiamonds);
-    EXPECT_TRUE(boxes[0].singleButtonWithClose);
-    EXPECT_EQ(boxes[0].button0Label, std::to_string(DiamondsForCoins(1)) + "\\d");
+    EXPECT_TRUE(boxes[0].withClose);
+    EXPECT_EQ(boxes[0].confirmLabel, std::to_string(DiamondsForCoins(1)) + "\\d");
 
     SetMoney(price);  // enough meanwhile: the confirmation does nothing
     Press(window, CUpgradeWindow::kCommandPayDiamonds);
@@ -105,7 +105,7 @@ TEST_F(UpgradeWindowTest, WithoutAFreeBuilderTheSoonestConstructionCanBeFinished
     EXPECT_EQ(boxes[0].cancelId, CUpgradeWindow::kCommandClose);
     CBaseBuildingObject* target = window->GetFinishTarget();
     ASSERT_NE(target, nullptr);
-    EXPECT_EQ(boxes[0].button0Label, std::to_string(target->GetBuildSkipCost()) + "\\d");
+    EXPECT_EQ(boxes[0].confirmLabel, std::to_string(target->GetBuildSkipCost()) + "\\d");
 
     SetDiamonds(target->GetBuildSkipCost());
     Press(window, CUpgradeWindow::kCommandFinishTarget);
