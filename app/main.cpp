@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
                          folder.c_str());
             return 1;
         }
+        // Only this process writes here now: what a killed game left half-written goes.
+        RemoveStrayTemporaryFiles(folder);
     }
     if (!options.simulateSave.empty()) {
         const std::string scratch = options.dataDir.empty() ? MakeScratchDirectory() : "";

@@ -2,11 +2,13 @@
 // and replaced atomically.
 #include "engine/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -223,10 +225,41 @@ uint8_t* ReadFile(const char* path, uint32_t* length) {
     return bytes;
 }
 
+namespace {
+constexpr char kTemporaryMark[] = ".tmp";
+constexpr size_t kTemporaryMarkBytes = sizeof kTemporaryMark - 1;
+constexpr size_t kTemporaryUniqueBytes = 6;  // what mkostemp puts in place of XXXXXX
+
+bool IsTemporaryName(const char* name) {
+    const size_t length = std::strlen(name);
+    if (length <= kTemporaryMarkBytes + kTemporaryUniqueBytes) return false;
+    const char* mark = name + length - kTemporaryUniqueBytes - kTemporaryMarkBytes;
+    if (std::strncmp(mark, kTemporaryMark, kTemporaryMarkBytes) != 0) return false;
+    for (const char* c = mark + kTemporaryMarkBytes; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) return false;
+    }
+    return true;
+}
+}  // namespace
+
+int RemoveStrayTemporaryFiles(const std::string& folder) {
+    DIR* dir = folder.empty() ? nullptr : opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name)) continue;
+        const std::string path = folder + "/" + entry->d_name;
+        struct stat info;
+        if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && unlink(path.c_str()) == 0) ++removed;
+    }
+    closedir(dir);
+    return removed;
+}
+
 int WriteFile(const char* path, const uint8_t* bytes, uint32_t length) {
     if (!path || (!bytes && length)) return 0;
     const std::string target(path);
-    std::string temporary = target + ".tmpXXXXXX";
+    std::string temporary = target + kTemporaryMark + "XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return 0;
     struct stat existing;

@@ -42,6 +42,9 @@ uint8_t* ReadFile(const char* path, uint32_t* length);
 // the old contents survive any failure; 1 on success, 0 otherwise.
 int WriteFile(const char* path, const uint8_t* bytes, uint32_t length);
 int WriteDocumentFile(const char* name, const uint8_t* bytes, uint32_t length);
+// Deletes the temporary files that WriteFile leaves in the folder when the process is killed
+// mid-write; the number removed. Only for a folder no other process is writing to.
+int RemoveStrayTemporaryFiles(const std::string& folder);
 uint8_t* ReadDocumentFile(const char* name, uint32_t* length);
 
 // The whole resource, through the cache; null when it has no file or cannot be read.

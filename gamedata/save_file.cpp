@@ -48,7 +48,7 @@ struct SSaveState {
     // Set when an unreadable save could not be moved aside: saving would overwrite it.
     bool blocked = false;
     std::string movedAsidePath;
-    std::string notice;
+    std::string noticePath;  // the kept file, until the player has been told
 };
 SSaveState gSave;
 SSaveServerHooks gHooks;
@@ -188,14 +188,13 @@ void MoveUnreadableSaveAside() {
     for (int n = 1; FileExists(target) && n < 100; ++n) target = base + "-" + std::to_string(n);
     if (FileExists(target) || std::rename(path.c_str(), target.c_str()) != 0) {
         gSave.blocked = true;
-        gSave.notice = "Your saved hotel could not be read and could not be set aside; it will not be saved over.";
+        gSave.noticePath = path;
         std::fprintf(stderr, "lumbrevale: %s could not be read or moved; saving is off\n", path.c_str());
     } else {
         gSave.movedAsidePath = target;
-        gSave.notice = "Your saved hotel could not be read. It was kept as " + target + " and a new hotel begins.";
+        gSave.noticePath = target;
         std::fprintf(stderr, "lumbrevale: %s could not be read; kept as %s\n", path.c_str(), target.c_str());
     }
-    GetPlayerWorld().ShowToast(gSave.notice.c_str());
 }
 
 bool WriteSave(std::vector<uint8_t>* stored) {
@@ -420,10 +419,11 @@ uint32_t GetLastSyncTime() { return gSave.lastSyncTime; }
 
 const std::string& GetMovedAsideSavePath() { return gSave.movedAsidePath; }
 
-std::string TakeSaveNotice() {
-    std::string notice;
-    notice.swap(gSave.notice);
-    return notice;
+bool TakeSetAsideSave(std::string* keptPath) {
+    if (gSave.noticePath.empty()) return false;
+    if (keptPath) *keptPath = gSave.noticePath;
+    gSave.noticePath.clear();
+    return true;
 }
 
 void ResetSaveFileState() {

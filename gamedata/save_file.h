@@ -84,10 +84,11 @@ void ResetUploadTime();
 uint32_t GetLastUploadTime();
 uint32_t GetLastSyncTime();
 
-// Where the last unreadable save was moved (empty when none), and the message for the player;
-// the message is taken once.
+// Where the last unreadable save was moved (empty when none).
 const std::string& GetMovedAsideSavePath();
-std::string TakeSaveNotice();
+// Once after an unreadable save was found: true, with the file it is kept in (where it was
+// moved, or "save.dat" itself when it could not be moved and saving is off).
+bool TakeSetAsideSave(std::string* keptPath);
 
 // Back to the state of a fresh process (tests).
 void ResetSaveFileState();

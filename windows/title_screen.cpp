@@ -11,6 +11,7 @@
 #include "windows/account_calls.h"
 #include "windows/loading_overlay.h"
 #include "windows/message_box.h"
+#include "windows/save_notice.h"
 #include "windows/secure_account_screen.h"
 #include "world/map_view.h"
 #include "world/world_manager.h"
@@ -52,6 +53,9 @@ CTitleScreen::CTitleScreen() : CGameWindow(0) {
 void CTitleScreen::Initialize() {
     SetPosition(0.0f, 0.0f);
     SetSize(GetUiBackend().GetScreenWidth(), GetUiBackend().GetScreenHeight());
+    // The start-up read save.dat before any screen existed: a save it had to set aside is
+    // reported over the first one.
+    ShowSetAsideSaveNotice();
 }
 
 void CTitleScreen::Release() {
@@ -159,6 +163,7 @@ void CTitleScreen::OnRestoreDownloaded(bool ok) {
         // is read again before the player chooses.
         LoadGame();
         ShowRetryDialog(kTextDownloadFailed, kEventLogInAgain);
+        ShowSetAsideSaveNotice();
         return;
     }
     calls.setSaveRevision(mServerDtime);

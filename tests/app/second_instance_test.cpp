@@ -1,5 +1,6 @@
-// Two game processes on one data folder: the second start hands over to the first and exits
-// without touching the save, and when the folder's game does not answer it says so and exits.
+// Game processes on one data folder: the second start hands over to the first and exits
+// without touching the save, and when the folder's game does not answer it says so and exits;
+// a start clears what a killed game left half-written.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -126,6 +127,15 @@ TEST_F(SecondInstanceTest, FolderInUseWithoutAnAnswerStopsTheStart) {
     const pid_t second = StartGame(PlayingStart());
     ASSERT_GT(second, 0);
     EXPECT_EQ(std::optional<int>(1), WaitForExit(second, 20s));
+    EXPECT_TRUE(SaveUntouched());
+}
+
+TEST_F(SecondInstanceTest, StartRemovesWhatAKilledSaveLeftBehind) {
+    std::ofstream(DataDir() / "save.dat.tmpK1lled") << "half a save";
+    const pid_t game = StartGame({"--data-dir", DataDir().string(), "--frames", "1", "--fixed-dt", "0.016"});
+    ASSERT_GT(game, 0);
+    EXPECT_EQ(std::optional<int>(0), WaitForExit(game, 20s));
+    EXPECT_FALSE(fs::exists(DataDir() / "save.dat.tmpK1lled"));
     EXPECT_TRUE(SaveUntouched());
 }
 

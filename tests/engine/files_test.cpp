@@ -208,6 +208,21 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileWhole) {
     }
 }
 
+// What a game killed mid-write leaves behind goes at the next start; every other file stays.
+TEST_F(FilesTest, StrayTemporaryFilesAreRemoved) {
+    const fs::path docs = mRoot / "killed";
+    for (const char* name :
+         {"save.dat", "save.dat.tmpAb12Cd", "acct.bin.tmpzz9900", "notes.tmp", "save.dat.tmp", "photo.tmp1234567"}) {
+        Put(docs / name, "x");
+    }
+    fs::create_directories(docs / "cache.tmpFolder");
+    EXPECT_EQ(2, RemoveStrayTemporaryFiles(docs.string()));
+    EXPECT_EQ(
+        (std::vector<std::string>{"cache.tmpFolder", "notes.tmp", "photo.tmp1234567", "save.dat", "save.dat.tmp"}),
+        FolderNames(docs));
+    EXPECT_EQ(0, RemoveStrayTemporaryFiles((mRoot / "none").string()));
+}
+
 TEST_F(FilesTest, WholeResourceIsReadFromDiskOnceUntilPurged) {
     PutResource(15, "language bytes");
     const uint32_t before = GetResourceDiskReads();

@@ -296,23 +296,25 @@ TEST_F(SaveTest, UnreadableSaveIsMovedAsideBeforeTheNewGameSaves) {
     const std::string aside = GetMovedAsideSavePath();
     ASSERT_FALSE(aside.empty());
     EXPECT_NE(aside.find("save.dat.bad-"), std::string::npos);
-    EXPECT_FALSE(TakeSaveNotice().empty());
-    ASSERT_EQ(1u, world.toasts.size());
+    std::string kept;
+    EXPECT_TRUE(TakeSetAsideSave(&kept));
+    EXPECT_EQ(aside, kept);
+    EXPECT_FALSE(TakeSetAsideSave(&kept));  // the player is told once
 
     NewGame();
     ASSERT_TRUE(SaveGame(false));
     uint32_t length = 0;
-    uint8_t* kept = ReadFile(aside.c_str(), &length);
-    ASSERT_NE(nullptr, kept);
-    EXPECT_EQ(garbage, std::string(reinterpret_cast<char*>(kept), length));
-    delete[] kept;
+    uint8_t* keptBytes = ReadFile(aside.c_str(), &length);
+    ASSERT_NE(nullptr, keptBytes);
+    EXPECT_EQ(garbage, std::string(reinterpret_cast<char*>(keptBytes), length));
+    delete[] keptBytes;
     EXPECT_TRUE(LoadGame());
 }
 
 TEST_F(SaveTest, MissingSaveStartsANewGameWithoutANotice) {
     EXPECT_FALSE(LoadGame());
     EXPECT_TRUE(GetMovedAsideSavePath().empty());
-    EXPECT_TRUE(TakeSaveNotice().empty());
+    EXPECT_FALSE(TakeSetAsideSave(nullptr));
 }
 
 TEST_F(SaveTest, VisitNeverSaves) {
