@@ -6,6 +6,12 @@ namespace {
 constexpr size_t kMaxBodyBytes = 32u * 1024u * 1024u;
 
 std::once_flag gCurlInit;
+// Set on a worker's thread: the flag that says the worker is going away.
+thread_local const std::atomic<bool>* tAbortFlag = nullptr;
+
+int AbortWhenStopping(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+}
 
 // Requests carry the install's secret and the API key: plain HTTP would show them to
 // anyone on the path, so it is allowed to the loopback interface only.
@@ -45,6 +51,12 @@ SCurlResult PerformCurlTransfer(const SCurlTransfer& transfer) {
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    if (tAbortFlag) {
+        // Called about once a second, and more often while data moves.
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(tAbortFlag));
+    }
     if (transfer.method == "POST" || transfer.method == "PUT") {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, transfer.body.data());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
@@ -68,6 +80,7 @@ CCurlWorker::~CCurlWorker() {
         std::lock_guard<std::mutex> lock(mMutex);
         mStopping = true;
     }
+    mAbort = true;
     mWake.notify_all();
     mThread.join();
 }
@@ -89,6 +102,7 @@ void CCurlWorker::Post(std::function<void()> task) {
 
 // Work still queued at shutdown is dropped unanswered.
 void CCurlWorker::Loop() {
+    tAbortFlag = &mAbort;
     for (;;) {
         std::function<void()> task;
         {

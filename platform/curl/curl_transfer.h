@@ -2,6 +2,7 @@
 // their completions on that thread.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -26,7 +27,8 @@ struct SCurlResult {
     std::string body;
 };
 
-// Runs the transfer on the calling thread; bodies above 32 MiB are refused.
+// Runs the transfer on the calling thread; bodies above 32 MiB are refused. On a worker's
+// thread a transfer still running when the worker is destroyed is aborted (no answer).
 SCurlResult PerformCurlTransfer(const SCurlTransfer& transfer);
 
 class CCurlWorker {
@@ -39,6 +41,8 @@ public:
     void Run(SCurlTransfer transfer, std::function<void(const SCurlResult&)> done);
     // Runs any work on the worker thread, in order with the transfers.
     void Post(std::function<void()> task);
+    // Destroying the worker aborts the transfer it is running: quitting never waits for a
+    // slow or silent server.
 
 private:
     void Loop();
@@ -47,5 +51,6 @@ private:
     std::condition_variable mWake;
     std::deque<std::function<void()>> mQueue;
     bool mStopping = false;
+    std::atomic<bool> mAbort{false};
     std::thread mThread;
 };
