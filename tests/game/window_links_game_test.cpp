@@ -146,7 +146,7 @@ TEST_F(WindowLinksInGame, TheNewFloorSaleAddsTheFloorOnScreen) {
     PressTop(CBuildFloorWindow::kCommandBuild);
     EXPECT_EQ(floors + 1, GetFloorCount());
     EXPECT_EQ(1u, GetCurrentFloorIndex());
-    EXPECT_TRUE(milestone->IsDone());
+    for (const auto& row : quests->GetRows()) EXPECT_NE(kQuestLevelMilestone, row->GetKind());
 }
 
 TEST_F(WindowLinksInGame, AFoundItemReachesTheStockOnceThroughItsWindow) {
@@ -188,6 +188,23 @@ TEST_F(WindowLinksInGame, APhotoSharedPaysItsBonusAndSaysSo) {
     const uint32_t bonus = GetPhotoBonusCoins(GetHotelLevel());
     EXPECT_EQ(bonus, GetMoney());
     EXPECT_NE(nullptr, strstr(box->GetMessageLabel().GetText(), std::to_string(bonus).c_str()));
+}
+
+TEST_F(WindowLinksInGame, TheQuestWindowShowsAnInvestmentUnlockedWhileItIsOpen) {
+    StartPlaying();
+    OpenQuestWindow();
+    Settle();
+    CQuestWindow* quests = TopWindowAs<CQuestWindow>();
+    ASSERT_NE(nullptr, quests);
+    auto investmentRows = [quests] {
+        int count = 0;
+        for (const auto& row : quests->GetRows()) count += row->GetKind() == kQuestInvestment ? 1 : 0;
+        return count;
+    };
+    const int before = investmentRows();
+    UnlockInvestment(0);  // what a new building of the hotel does
+    Settle();
+    EXPECT_EQ(before + 1, investmentRows());
 }
 
 }  // namespace

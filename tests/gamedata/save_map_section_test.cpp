@@ -110,6 +110,18 @@ TEST_F(MapSectionTest, FailedLoadRefusesSavingUntilAMapLoads) {
     EXPECT_TRUE(SaveGame(false));
 }
 
+// Only a count above 1 names upper floors: 0 is the ground floor alone, as 1 is.
+TEST_F(MapSectionTest, FloorCountZeroLoadsAsOneFloor) {
+    Place(0, 7, 5, 5)->coins = 42;
+    std::vector<uint8_t> bytes = SaveSection();
+    const std::string before = DescribeWorld();
+    bytes[25] = 0;
+    NewGame();
+    ASSERT_TRUE(LoadMapSection(bytes.data(), bytes.size(), false));
+    EXPECT_EQ(1u, GetFloorCount());
+    EXPECT_EQ(before, DescribeWorld());
+}
+
 TEST_F(MapSectionTest, LoadedHeaderValuesAreBroughtIntoRange) {
     std::vector<uint8_t> bytes = SaveSection();
     const float nan = std::numeric_limits<float>::quiet_NaN();
