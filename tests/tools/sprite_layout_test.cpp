@@ -208,18 +208,21 @@ TEST_F(BuildingTest, EveryBuildingPictureBelongsToItsBuildingAlone) {
     for (uint32_t type = 0; type < kBuildingTypeCount; ++type) {
         users[GetBuildingIconId(type)].insert(int(type));
         // The fixed pieces are made by the floor rebuild, with classes of their own.
-        std::unique_ptr<CBaseBuildingObject> b;
+        std::unique_ptr<CMapObject> object;
         if (type == 36)
-            b = std::make_unique<CItemShop>();
+            object = std::make_unique<CItemShop>();
         else if (type == 37)
-            b = std::make_unique<CTourAgency>();
+            object = std::make_unique<CTourAgency>();
         else if (type == 139)
-            b = std::make_unique<CGameStudio>();
+            object = std::make_unique<CGameStudio>();
         else
-            b.reset(dynamic_cast<CBaseBuildingObject*>(CreateMapObject(type, 2, 3, 0, false, 0)));
-        ASSERT_NE(b, nullptr) << type;
-        b->LoadGraphics();
-        for (const SSpritePart* p : b->GetParts()) users[p->frameId].insert(int(type));
+            object.reset(CreateMapObject(type, 2, 3, 0, false, 0));
+        ASSERT_NE(object, nullptr) << type;
+        // Street tiles, fences and stairs are scenery that shows the icon alone.
+        auto* building = dynamic_cast<CBaseBuildingObject*>(object.get());
+        if (!building) continue;
+        building->LoadGraphics();
+        for (const SSpritePart* p : building->GetParts()) users[p->frameId].insert(int(type));
     }
     uint32_t rowCount = 0;
     const SShopRow* rows = GetShopRows(&rowCount);
