@@ -159,8 +159,29 @@ private:
         *lineHeight = static_cast<int>((metrics.ascender - metrics.descender + 63) / 64);
         if (codePoint < 0x20 || FT_Get_Char_Index(mFace, codePoint) != 0) return mFace;
         FT_Face fallback = FallbackFor(codePoint);
-        if (!fallback || !SetPixelSize(fallback, pointSize)) return mFace;  // the face's missing-glyph box
+        if (!fallback || !SetPixelSize(fallback, pointSize * FallbackScale(fallback, codePoint))) return mFace;
         return fallback;
+    }
+
+    // Alphabets that share their round letter with Latin (Cyrillic, Greek) are drawn at the
+    // size where the fallback's 'o' is as wide as the game font's, so that a caption runs about
+    // as long as the English one; never larger, and not below three quarters. Other scripts
+    // keep the size they are asked for.
+    float FallbackScale(FT_Face fallback, uint32_t codePoint) {
+        if (codePoint >= 0x0590) return 1.0f;
+        auto it = mScales.find(fallback);
+        if (it != mScales.end()) return it->second;
+        float scale = 1.0f;
+        const float own = AdvanceOf(mFace, 'o'), other = AdvanceOf(fallback, 'o');
+        if (own > 0.0f && other > 0.0f) scale = std::clamp(own / other, 0.75f, 1.0f);
+        mScales[fallback] = scale;
+        return scale;
+    }
+
+    static float AdvanceOf(FT_Face face, uint32_t codePoint) {
+        if (FT_Get_Char_Index(face, codePoint) == 0 || !SetPixelSize(face, 64.0f)) return 0.0f;
+        if (FT_Load_Char(face, codePoint, FT_LOAD_DEFAULT) != 0) return 0.0f;
+        return static_cast<float>(face->glyph->advance.x);
     }
 
     FT_Face FallbackFor(uint32_t codePoint) {
@@ -184,6 +205,7 @@ private:
     std::string mName;
     FT_Face mFace;
     std::map<uint32_t, FT_Face> mFallbacks;  // per character; null: none has it
+    std::map<FT_Face, float> mScales;         // per fallback face
 };
 
 class CFreeTypeBackend : public IFontBackend {

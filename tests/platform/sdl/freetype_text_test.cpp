@@ -144,6 +144,16 @@ TEST_F(FreeTypeTextTest, GameNamesMapToInstalledFontsAndScriptsFallBack) {
             }
         }
     }
+    // A Cyrillic caption runs about as long as a Latin one: the fallback's round letter is
+    // drawn no wider than a quarter past the game font's.
+    for (uint32_t id : {8u, 5u}) {
+        AcquireGlyphs("o\xD0\xBE", id);
+        const SGlyph* latin = FindGlyph('o', id);
+        const SGlyph* cyrillic = FindGlyph(0x043E, id);
+        ASSERT_NE(nullptr, latin);
+        ASSERT_NE(nullptr, cyrillic);
+        EXPECT_LE(cyrillic->width, latin->width * 5 / 4 + 1) << "size " << id;
+    }
     // Sizes follow the points: 44 points is taller than 14.
     AcquireGlyphs("H", 0);
     AcquireGlyphs("H", 12);
