@@ -34,6 +34,8 @@ void InstallGameLinks() {
 void RemoveGameLinks() {
     SetProgressWindowHooks({});
     SetWindowLinks({});
+    // Stored buildings are deleted through these operations: empty the inventory first.
+    if (CBuildingInventory* inventory = CBuildingInventory::GetInstance()) inventory->Clear();
     SetInventoryBuildingOps({});
     RemoveGameOnlineLinks();
     SetPlayerWorld(nullptr);
