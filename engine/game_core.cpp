@@ -16,6 +16,7 @@
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "gamedata/save_file.h"
+#include "gamedata/save_writer.h"
 #include "online/account_manager.h"
 #include "render/draw2d.h"
 #include "render/sprite_textures.h"
@@ -82,6 +83,8 @@ int InitGame() {
 }
 
 void ReleaseGame() {
+    // A save being written is finished, and its uploads started, while the game still stands.
+    StopSaveWriter();
     CancelTouches();
     if (IsNowLoadingShown()) HideNowLoading();
     UncacheSoundEffects();

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/clock.h"
+#include "engine/event_manager.h"
+#include "engine/event_message.h"
 #include "gamedata/byte_io.h"
 #include "gamedata/goal_lists.h"
 #include "gamedata/player_profile.h"
@@ -38,6 +40,13 @@ struct SGuide {
 SGuide gGuide;
 
 uint32_t Now() { return GetTimeSeconds(0); }
+
+// The quest and options windows rebuild what they show when this arrives.
+constexpr uint32_t kMsgProgressChanged = 32791;
+void AnnounceProgressChanged() {
+    const SEventMessage message(kMsgProgressChanged, 0, 0, 0, 0, 0);
+    BroadcastMessage(kChannelRefresh, &message, 0.0f);
+}
 int HotelLevel() { return GetPlayerWorld().GetHotelLevel(); }
 
 SInvestment* FindInvestment(int id) {
@@ -123,7 +132,9 @@ bool ClaimNotificationQuest() {
 
 uint8_t GetRateQuestState() { return gProgress.rateQuestState; }
 void SetRateQuestReady() {
-    if (gProgress.rateQuestState == kQuestClaimable) gProgress.rateQuestState = kQuestReady;
+    if (gProgress.rateQuestState != kQuestClaimable) return;
+    gProgress.rateQuestState = kQuestReady;
+    AnnounceProgressChanged();
 }
 bool ClaimRateQuest() {
     if (gProgress.rateQuestState != kQuestReady) return false;
@@ -200,6 +211,7 @@ int GetLevelRewardState(int milestone) {
 void ClaimLevelReward(int milestone) {
     if (milestone < 1 || milestone > kLevelRewardCount) return;
     gProgress.levelRewardMask = static_cast<uint16_t>(gProgress.levelRewardMask | 1u << milestone);
+    AnnounceProgressChanged();
 }
 
 // --- investments ---
@@ -207,6 +219,7 @@ void ClaimLevelReward(int milestone) {
 void UnlockInvestment(int id) {
     if (id < 0 || id >= kInvestmentCount || FindInvestment(id)) return;
     gProgress.investments.push_back(SInvestment{id, -1.0f, 0});
+    AnnounceProgressChanged();
     IPlayerWorld& world = GetPlayerWorld();
     world.ShowToast(world.GetText(kUnlockToastText));
 }
@@ -231,6 +244,7 @@ float GetInvestmentProgress(int id) {
 bool StartInvestment(int id) {
     if (GetInvestmentState(id) != kQuestClaimable) return false;
     FindInvestment(id)->timer = kInvestmentSeconds;
+    AnnounceProgressChanged();
     return true;
 }
 
@@ -250,6 +264,7 @@ void UpdateInvestments(float dt) {
             IPlayerWorld& world = GetPlayerWorld();
             const std::string text = InsertName(world.GetText(kFinishedToastText), world.GetInvestmentName(entry.id));
             world.ShowToast(text.c_str());
+            AnnounceProgressChanged();
         }
     }
 }
@@ -266,6 +281,7 @@ void AddBuildingNotice(int type, int level) {
     const uint32_t key = NoticeKey(type, level);
     if (FindNotice(key)) return;
     gProgress.notices.push_back(SBuildingNotice{key, kQuestReady});
+    AnnounceProgressChanged();
 }
 
 int GetBuildingNoticeState(int type, int level) {

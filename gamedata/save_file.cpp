@@ -17,6 +17,7 @@
 #include "gamedata/player_profile.h"
 #include "gamedata/player_world.h"
 #include "gamedata/progress.h"
+#include "gamedata/save_writer.h"
 #include "gamedata/tour_record.h"
 #include "world/map_section.h"
 #include "world/world_manager.h"
@@ -48,7 +49,9 @@ struct SSaveState {
     // Set when an unreadable save could not be moved aside: saving would overwrite it.
     bool blocked = false;
     std::string movedAsidePath;
-    std::string noticePath;  // the kept file, until the player has been told
+    std::string noticePath;      // the kept file, until the player has been told
+    bool lastWriteOk = false;    // the last finished write reached the file
+    bool forcedPending = false;  // a cloud save asked for while a write ran
 };
 SSaveState gSave;
 SSaveServerHooks gHooks;
@@ -217,12 +220,44 @@ bool LoadHotelOnly(const SSaveImage& image, bool visit) {
     return true;
 }
 
+// The main thread's part after the worker wrote (or failed to write) the file.
+void FinishSave(bool forced, const std::vector<uint8_t>& stored, bool written) {
+    gSave.lastWriteOk = written;
+    const uint32_t now = GetTimeSeconds(0);
+    if (forced) {
+        // The player asked for a cloud save: an upload of nothing reports the failure.
+        if (IsOnline(true)) {
+            gSave.lastUploadTime = now;
+            Upload(stored);
+        }
+    } else if (written) {
+        if (IsOnline(false) && now >= gSave.lastUploadTime && now - gSave.lastUploadTime >= kUploadIntervalSeconds) {
+            gSave.lastUploadTime = now;
+            Upload(stored);
+        }
+        if (!gSave.visit && IsOnline(true) && gHooks.getAccountSaveRevision &&
+            gHooks.getAccountSaveRevision() >= kTipMinimumPlaySeconds &&
+            static_cast<uint32_t>(now - gSave.lastSyncTime) >= kTipIntervalSeconds) {
+            gSave.lastSyncTime = now;
+            if (gHooks.requestTips) gHooks.requestTips();
+        }
+        PollTourServer();
+    }
+    if (gSave.forcedPending) {
+        gSave.forcedPending = false;
+        SaveGame(true);
+    }
+}
+
 }  // namespace
 
 void SetSaveServerHooks(const SSaveServerHooks& hooks) { gHooks = hooks; }
 const SSaveServerHooks& GetSaveServerHooks() { return gHooks; }
 
-bool BuildSaveImage(std::vector<uint8_t>* stored) {
+namespace {
+
+// The header and the uncompressed payload of the current game: all the main thread does.
+bool SnapshotSaveImage(std::vector<uint8_t>* image) {
     size_t sizes[kSaveSectionCount];
     uint64_t h = 0;
     for (int i = 0; i < kSaveSectionCount; ++i) {
@@ -230,31 +265,45 @@ bool BuildSaveImage(std::vector<uint8_t>* stored) {
         h += sizes[i];
     }
     if (h + kSaveHeaderSize > kSaveFileLimit) return false;
-    std::vector<uint8_t> image(static_cast<size_t>(h) + kSaveHeaderSize, 0);
-    PutU32(image.data(), kSaveVersion);
+    image->assign(static_cast<size_t>(h) + kSaveHeaderSize, 0);
+    uint8_t* header = image->data();
+    PutU32(header, kSaveVersion);
     uint32_t key = 0;
     while (key == 0) key = static_cast<uint32_t>(std::rand());
-    PutU32(image.data() + kKeyAt, key);
-    PutU32(image.data() + kUploadAt, gSave.lastUploadTime);
-    PutU32(image.data() + kSyncAt, gSave.lastSyncTime);
-    PutU32(image.data() + kPayloadSizeAt, static_cast<uint32_t>(h));
+    PutU32(header + kKeyAt, key);
+    PutU32(header + kUploadAt, gSave.lastUploadTime);
+    PutU32(header + kSyncAt, gSave.lastSyncTime);
+    PutU32(header + kPayloadSizeAt, static_cast<uint32_t>(h));
     size_t offset = kSaveHeaderSize;
     for (int i = 0; i < kSaveSectionCount; ++i) {
-        PutU64(image.data() + kOffsetsAt + 8 * i, offset);
-        if (!kSections[i].save(image.data() + offset, sizes[i])) return false;
+        PutU64(header + kOffsetsAt + 8 * i, offset);
+        if (!kSections[i].save(image->data() + offset, sizes[i])) return false;
         offset += sizes[i];
     }
-    if (offset != image.size()) return false;
-    uint8_t* payload = image.data() + kSaveHeaderSize;
-    Sha256Digest(payload, static_cast<int>(h), image.data() + kDigestAt);
-    stored->assign(image.size(), 0);
-    std::memcpy(stored->data(), image.data(), kSaveHeaderSize);
+    return offset == image->size();
+}
+
+// The digest, compression and mask: any thread.
+bool SealSaveImage(std::vector<uint8_t>* image, std::vector<uint8_t>* stored) {
+    if (image->size() < kSaveHeaderSize) return false;
+    const uint32_t h = static_cast<uint32_t>(image->size() - kSaveHeaderSize);
+    uint8_t* payload = image->data() + kSaveHeaderSize;
+    Sha256Digest(payload, static_cast<int>(h), image->data() + kDigestAt);
+    stored->assign(image->size(), 0);
+    std::memcpy(stored->data(), image->data(), kSaveHeaderSize);
     const uint32_t n =
         CompressBuffer(payload, static_cast<int>(h), stored->data() + kSaveHeaderSize, static_cast<int>(h));
     if (n == 0) return false;
     stored->resize(kSaveHeaderSize + n);
-    MaskWords(stored->data(), stored->size(), key);
+    MaskWords(stored->data(), stored->size(), GetU32(image->data() + kKeyAt));
     return true;
+}
+
+}  // namespace
+
+bool BuildSaveImage(std::vector<uint8_t>* stored) {
+    std::vector<uint8_t> image;
+    return SnapshotSaveImage(&image) && SealSaveImage(&image, stored);
 }
 
 bool ComputeSaveDigest(uint8_t digest[32]) {
@@ -266,33 +315,36 @@ bool ComputeSaveDigest(uint8_t digest[32]) {
 }
 
 bool SaveGame(bool forced) {
-    std::vector<uint8_t> stored;
-    if (!WriteSave(&stored)) return false;
-    const uint32_t now = GetTimeSeconds(0);
-    if (forced) {
-        if (!IsOnline(true)) return false;
-        gSave.lastUploadTime = now;
-        Upload(stored);
-        return true;
+    if (gSave.visit || gSave.blocked) return false;
+    if (IsSaveWriteRunning()) {
+        // One write at a time: an autosave due meanwhile is skipped (the next comes in
+        // seconds); the player's own cloud save follows the running write.
+        if (!forced) return false;
+        gSave.forcedPending = true;
+        return IsOnline(true);
     }
-    if (IsOnline(false) && now >= gSave.lastUploadTime && now - gSave.lastUploadTime >= kUploadIntervalSeconds) {
-        gSave.lastUploadTime = now;
-        Upload(stored);
-    }
-    if (!gSave.visit && IsOnline(true) && gHooks.getAccountSaveRevision &&
-        gHooks.getAccountSaveRevision() >= kTipMinimumPlaySeconds &&
-        static_cast<uint32_t>(now - gSave.lastSyncTime) >= kTipIntervalSeconds) {
-        gSave.lastSyncTime = now;
-        if (gHooks.requestTips) gHooks.requestTips();
-    }
-    PollTourServer();
-    return true;
+    // The main thread only copies the sections; sealing and writing run on the worker,
+    // and the uploads and polls follow in the frame that hears it finished.
+    std::vector<uint8_t> image;
+    if (!SnapshotSaveImage(&image)) return false;
+    const bool started =
+        StartSaveWrite(std::move(image), SealSaveImage, SavePath(),
+                       [forced](std::vector<uint8_t> stored, bool written) { FinishSave(forced, stored, written); });
+    if (!started) return false;
+    return forced ? IsOnline(true) : true;
 }
 
 bool SaveOnQuit() {
+    // A write still running is finished first, so the last state is what stays on disk.
+    WaitForSaveWrite();
     if (!IsInMainGame() || gSave.visit) return false;
     std::vector<uint8_t> stored;
     return WriteSave(&stored);
+}
+
+bool WaitForSave() {
+    WaitForSaveWrite();
+    return gSave.lastWriteOk;
 }
 
 bool DecodeSaveImage(SSaveImage* out, uint8_t* bytes, uint32_t length) {
@@ -353,6 +405,7 @@ bool DecodeSaveImage(SSaveImage* out, uint8_t* bytes, uint32_t length) {
 }
 
 bool LoadSaveImage(uint8_t* bytes, uint32_t length) {
+    WaitForSaveWrite();  // a write of the state being replaced lands first
     SSaveImage image;
     if (!DecodeSaveImage(&image, bytes, length)) return false;
     SStagedSave staged;
@@ -365,6 +418,7 @@ bool LoadSaveImage(uint8_t* bytes, uint32_t length) {
 }
 
 bool LoadGame() {
+    WaitForSaveWrite();  // a write of the state being replaced lands first
     const std::string path = SavePath();
     uint32_t length = 0;
     uint8_t* bytes = ReadFile(path.c_str(), &length);
@@ -380,6 +434,7 @@ bool LoadGame() {
 }
 
 bool LoadVisitImage(uint8_t* bytes, uint32_t length) {
+    WaitForSaveWrite();  // a write of the state being replaced lands first
     gSave.visit = true;
     SSaveImage image;
     if (!DecodeSaveImage(&image, bytes, length) || !LoadHotelOnly(image, true)) return false;
@@ -388,6 +443,7 @@ bool LoadVisitImage(uint8_t* bytes, uint32_t length) {
 }
 
 bool ReturnHome() {
+    WaitForSaveWrite();  // a write of the state being replaced lands first
     uint32_t length = 0;
     uint8_t* bytes = ReadFile(SavePath().c_str(), &length);
     if (bytes == nullptr) return false;
@@ -401,6 +457,7 @@ bool ReturnHome() {
 }
 
 void NewGame() {
+    WaitForSaveWrite();  // a write of the state being replaced lands first
     ResetProfile();
     ResetItemStock();
     ResetGuestTypes();
@@ -427,6 +484,7 @@ bool TakeSetAsideSave(std::string* keptPath) {
 }
 
 void ResetSaveFileState() {
+    StopSaveWriter();
     gSave = SSaveState{};
     gHooks = SSaveServerHooks{};
 }

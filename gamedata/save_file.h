@@ -60,11 +60,17 @@ bool BuildSaveImage(std::vector<uint8_t>* stored);
 // SHA-256 of the payload the current game would save (no mask key, no compression): one
 // value for the whole saved state. False when the game cannot be saved.
 bool ComputeSaveDigest(uint8_t digest[32]);
-// Writes "save.dat" (through a temporary file, so the old file survives any failure) and
-// starts the uploads and polls that are due. Refused during a visit.
+// Saves the game: the state is copied at once, then sealed and written to "save.dat" on a
+// worker thread (through a temporary file, so the old file survives any failure); the
+// uploads and polls that are due start on the main thread once the write is done. Returns
+// whether the save was started (for a forced save, the player's cloud save: whether it will
+// be uploaded, which the upload's result message then reports). Refused during a visit;
+// an autosave due while a write runs is skipped, a forced save follows it.
 bool SaveGame(bool forced);
-// The terminate path of the shell: writes what the autosave would have written, when the
-// main game runs and no other hotel is shown. No uploads or polls.
+// Waits for a running save and hands its outcome over; whether the last save reached the file.
+bool WaitForSave();
+// The terminate path of the shell: finishes a running write, then writes what the autosave
+// would have written, when the main game runs and no other hotel is shown. No uploads or polls.
 bool SaveOnQuit();
 // Reads "save.dat". A file that exists but does not load is moved aside to
 // "save.dat.bad-<seconds>" so that the new game's first save cannot overwrite it.

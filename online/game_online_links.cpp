@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/event_manager.h"
+#include "engine/event_message.h"
 #include "engine/game_core.h"
 #include "gamedata/save_file.h"
 #include "online/account_file.h"
@@ -17,7 +19,9 @@
 namespace {
 
 constexpr uint32_t kTextOk = 0;
-constexpr uint32_t kTextAccountSecured = 877;  // "Secure Account", the heading of the status box
+constexpr uint32_t kTextAccountSecured = 877;
+constexpr uint32_t kMsgProgressChanged =
+    32791;  // on the refresh channel  // "Secure Account", the heading of the status box
 
 class CGameOnlineHost : public IOnlineHost {
 public:
@@ -26,7 +30,12 @@ public:
         ::ShowMessage(FormatLocalText(GetText(static_cast<uint32_t>(textId)), {value}).c_str());
     }
     void ShowErrorCode(int code) override { ::ShowErrorCode(code); }
-    void ShowSecuredDialog() override { ::ShowMessage(GetText(kTextAccountSecured)); }
+    // The quest and options windows show the account's state: they refresh with it.
+    void ShowSecuredDialog() override {
+        ::ShowMessage(GetText(kTextAccountSecured));
+        const SEventMessage refresh(kMsgProgressChanged, 0, 0, 0, 0, 0);
+        BroadcastMessage(kChannelRefresh, &refresh, 0.0f);
+    }
     void ShowThankYouDialog(int titleText, int bodyText, int buttonText) override {
         ShowConfirmDialog(nullptr, GetText(static_cast<uint32_t>(titleText)), GetText(static_cast<uint32_t>(bodyText)),
                           GetText(static_cast<uint32_t>(buttonText >= 0 ? buttonText : kTextOk)), -1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "engine/device_info.h"
 #include "engine/event_manager.h"
@@ -55,8 +56,20 @@ void StyleRowLabel(CUITextLabel* label, float x, float y, uint32_t font, int ali
 
 // --- row ---
 
+namespace {
+std::unordered_set<const CQuestDetailWidget*>& LiveRows() {
+    static std::unordered_set<const CQuestDetailWidget*> rows;
+    return rows;
+}
+}  // namespace
+
+CQuestDetailWidget::~CQuestDetailWidget() { LiveRows().erase(this); }
+
+bool CQuestDetailWidget::IsLive(const CQuestDetailWidget* row) { return row != nullptr && LiveRows().count(row) != 0; }
+
 CQuestDetailWidget::CQuestDetailWidget(int32_t kind, int32_t a, int32_t b, int32_t offer)
     : mKind(kind), mA(a), mB(b), mOffer(offer) {
+    LiveRows().insert(this);
     SetSize(660, 80);
     mPanel.SetImage(132, 15, 15, 15, 15);
     mPanel.SetSize(660, 80);

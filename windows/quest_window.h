@@ -40,7 +40,9 @@ constexpr uint32_t kMsgProgressChanged = 32791;  // channel 107: quests or optio
 class CQuestDetailWidget : public CUIWidget {
 public:
     CQuestDetailWidget(int32_t kind, int32_t a, int32_t b, int32_t offer);
-    ~CQuestDetailWidget() override = default;
+    ~CQuestDetailWidget() override;
+    // False once the row is gone (the quest window rebuilds its rows on every refresh).
+    static bool IsLive(const CQuestDetailWidget* row);
 
     void Draw(float parentX, float parentY) override;
     void Update(float dt) override;

@@ -49,5 +49,9 @@ void InstallScreenLinks() {
     links.hideLoading = [] { HideNowLoading(); };
     links.openPlacement = OpenPlacement;
     links.questMilestone = [](CQuestDetailWidget* row) { return row->GetA(); };
-    links.markQuestDone = [](CQuestDetailWidget* row) { row->ShowDone(); };
+    // The sale may outlive its row: a refresh rebuilds the rows, and the new ones show the
+    // claimed milestone as gone.
+    links.markQuestDone = [](CQuestDetailWidget* row) {
+        if (CQuestDetailWidget::IsLive(row)) row->ShowDone();
+    };
 }

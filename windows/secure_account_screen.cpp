@@ -75,6 +75,9 @@ void CSecureAccountScreen::Initialize() {
         field->AddChild(row.value);
         AddTextButton(row.sendCommand, GetText(kTextSend), 0, 520, row.y);
     }
+    // The title screen logs in once a rescue is answered and the game opens over it: this
+    // screen must not stay behind under the main window.
+    if (mRescue) SubscribeMessage(this, kChannelAccountManager, kMsgRestoredByCode, 1);
     if (!mRescue && GetAccountSecureState() == kAccountEmailPending && GetAccountEmail()) {
         std::snprintf(mEmail, sizeof mEmail, "%s", GetAccountEmail());
         mEmailText.SetText(mEmail);
@@ -85,6 +88,7 @@ void CSecureAccountScreen::Initialize() {
 void CSecureAccountScreen::Release() {
     UnsubscribeMessage(this, kChannelAccountManager, kMsgSecureResult);
     UnsubscribeMessage(this, kChannelAccountManager, kMsgRescueRequested);
+    UnsubscribeMessage(this, kChannelAccountManager, kMsgRestoredByCode);
     for (CUITextLabel* label : {&mEmailCaption, &mCodeCaption, &mEmailText, &mCodeText}) label->RemoveFromParent();
     CGameWindow::Release();
 }
@@ -114,8 +118,8 @@ void CSecureAccountScreen::SendCode() {
 
 void CSecureAccountScreen::OnRequestResult(int32_t code) {
     if (code == kAccountReplyOk) {
-        ShowSocialConfirm(this, GetText(kTextPendingTitle), FormatSocialText(GetText(kTextPending), {mEmail}).c_str(),
-                          GetText(kTextSend), -1);
+        // The service now waits on the address; securing offers to send the mail again.
+        ShowAccountStatusDialog(mRescue ? -1 : kCmdResend, this, !mRescue);
     } else if (code == kAccountReplyNoAnswer) {
         ShowSocialMessage(nullptr, GetText(kTextNoAnswer));
     } else {
@@ -146,6 +150,9 @@ void CSecureAccountScreen::HandleEvent(SEventMessage* message) {
             break;
         case kCmdSendCode:
             SendCode();
+            break;
+        case kMsgRestoredByCode:
+            Close();
             break;
         case kMsgSecureResult:
         case kMsgRescueRequested:

@@ -18,6 +18,7 @@
 #include "windows/photo_window.h"
 #include "windows/placement_window.h"
 #include "windows/quest_window.h"
+#include "windows/secure_account_screen.h"
 #include "windows/shop_window.h"
 #include "world/base_building.h"
 #include "world/found_item.h"
@@ -146,7 +147,7 @@ TEST_F(WindowLinksInGame, TheNewFloorSaleAddsTheFloorOnScreen) {
     PressTop(CBuildFloorWindow::kCommandBuild);
     EXPECT_EQ(floors + 1, GetFloorCount());
     EXPECT_EQ(1u, GetCurrentFloorIndex());
-    EXPECT_TRUE(milestone->IsDone());
+    for (const auto& row : quests->GetRows()) EXPECT_NE(kQuestLevelMilestone, row->GetKind());
 }
 
 TEST_F(WindowLinksInGame, AFoundItemReachesTheStockOnceThroughItsWindow) {
@@ -188,6 +189,58 @@ TEST_F(WindowLinksInGame, APhotoSharedPaysItsBonusAndSaysSo) {
     const uint32_t bonus = GetPhotoBonusCoins(GetHotelLevel());
     EXPECT_EQ(bonus, GetMoney());
     EXPECT_NE(nullptr, strstr(box->GetMessageLabel().GetText(), std::to_string(bonus).c_str()));
+}
+
+TEST_F(WindowLinksInGame, TheQuestWindowShowsAnInvestmentUnlockedWhileItIsOpen) {
+    StartPlaying();
+    OpenQuestWindow();
+    Settle();
+    CQuestWindow* quests = TopWindowAs<CQuestWindow>();
+    ASSERT_NE(nullptr, quests);
+    auto investmentRows = [quests] {
+        int count = 0;
+        for (const auto& row : quests->GetRows()) count += row->GetKind() == kQuestInvestment ? 1 : 0;
+        return count;
+    };
+    const int before = investmentRows();
+    UnlockInvestment(0);  // what a new building of the hotel does
+    Settle();
+    EXPECT_EQ(before + 1, investmentRows());
+}
+
+TEST_F(WindowLinksInGame, TheSecureAccountQuestOpensTheSecuringScreen) {
+    StartPlaying();
+    OpenQuestWindow();
+    Settle();
+    CQuestWindow* quests = TopWindowAs<CQuestWindow>();
+    ASSERT_NE(nullptr, quests);
+    const CQuestDetailWidget* secure = nullptr;
+    for (const auto& row : quests->GetRows()) {
+        if (row->GetKind() == kQuestSecureAccount) secure = row.get();
+    }
+    ASSERT_NE(nullptr, secure);
+    PressButton(&secure->GetButton());
+    CSecureAccountScreen* screen = TopWindowAs<CSecureAccountScreen>();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_FALSE(screen->IsRescueMode());
+    EXPECT_FALSE(IsWindowOpen(quests));
+}
+
+TEST_F(WindowLinksInGame, BuyingAnItemShowsTheBoughtBox) {
+    StartPlaying();
+    const int item = PickRandomOfferItem();
+    ASSERT_GE(item, 0);
+    SetMoney(GetItemMoneyPrice(item));
+    SetDiamonds(GetItemDiamondPrice(item));
+    const uint32_t before = GetItemCount(item);
+    OpenBuyItemWindow();
+    Settle();
+    PressTop(4 + item);  // the item's row
+    PressTop(1);         // buy
+    CConfirmationDialog* box = TopWindowAs<CConfirmationDialog>();
+    ASSERT_NE(nullptr, box);
+    EXPECT_NE(nullptr, strstr(box->GetMessageLabel().GetText(), GetItemName(item)));
+    EXPECT_EQ(before + 1, GetItemCount(item));
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST_F(SaveTest, RoundTripGivesTheSameHotel) {
     const std::vector<uint8_t> profile(reinterpret_cast<const uint8_t*>(&GetProfile()),
                                        reinterpret_cast<const uint8_t*>(&GetProfile()) + sizeof(SPlayerProfile));
     ASSERT_TRUE(SaveGame(false));
+    WaitForSave();
     NewGame();
     ASSERT_NE(DescribeWorld(), before);
 
@@ -101,6 +102,7 @@ TEST_F(SaveTest, RoundTripGivesTheSameHotel) {
 TEST_F(SaveTest, StoredFileHasTheDocumentedHeaderAndMask) {
     BuildBusyHotel();
     ASSERT_TRUE(SaveGame(false));
+    WaitForSave();
     std::vector<uint8_t> file = ReadSave();
     EXPECT_EQ(3u, U32At(file, 0));
     EXPECT_NE(0u, U32At(file, 4));
@@ -134,6 +136,7 @@ TEST_F(SaveTest, OlderVersionsLoadAndAreWrittenBackAsVersion3) {
         ASSERT_TRUE(Load(Legacy(image, version)));
         EXPECT_EQ(DescribeWorld(), before);
         ASSERT_TRUE(SaveGame(false));
+        WaitForSave();
         EXPECT_EQ(3u, U32At(ReadSave(), 0));
     }
 }
@@ -157,6 +160,7 @@ TEST_F(SaveTest, PayloadAtTheLimitSavesAndOneByteMoreIsRefused) {
     }
     ASSERT_EQ(0u, need);
     ASSERT_TRUE(SaveGame(false));
+    WaitForSave();
     EXPECT_EQ(kSaveFileLimit, Unpack(ReadSave()).size());
     EXPECT_TRUE(LoadGame());
 
@@ -168,6 +172,7 @@ TEST_F(SaveTest, PayloadAtTheLimitSavesAndOneByteMoreIsRefused) {
         }
     }
     EXPECT_FALSE(SaveGame(false));
+    WaitForSave();
     EXPECT_EQ(good, ReadSave()) << "a refused save leaves the file as it was";
 }
 
@@ -280,6 +285,7 @@ TEST_F(SaveTest, FailedLoadLeavesLiveStateUnchanged) {
     EXPECT_EQ(DescribeWorld(), before);
     // The failed loads never reached the live hotel, so the autosave still writes that one.
     ASSERT_TRUE(SaveGame(false));
+    WaitForSave();
     ASSERT_TRUE(LoadGame());
     EXPECT_EQ(DescribeWorld(), before);
 
@@ -303,6 +309,7 @@ TEST_F(SaveTest, UnreadableSaveIsMovedAsideBeforeTheNewGameSaves) {
 
     NewGame();
     ASSERT_TRUE(SaveGame(false));
+    WaitForSave();
     uint32_t length = 0;
     uint8_t* keptBytes = ReadFile(aside.c_str(), &length);
     ASSERT_NE(nullptr, keptBytes);
@@ -324,6 +331,7 @@ TEST_F(SaveTest, VisitNeverSaves) {
     AddMoney(555);
     const uint32_t money = GetMoney();
     ASSERT_TRUE(SaveGame(false));
+    WaitForSave();
     const std::vector<uint8_t> own = ReadSave();
     const std::string home = DescribeWorld();
 
@@ -332,7 +340,9 @@ TEST_F(SaveTest, VisitNeverSaves) {
     EXPECT_NE(DescribeWorld().find("B12"), std::string::npos) << "the visited hotel is shown";
     EXPECT_EQ(money, GetMoney()) << "the own profile stays";
     EXPECT_FALSE(SaveGame(false));
+    WaitForSave();
     EXPECT_FALSE(SaveGame(true));
+    WaitForSave();
     EXPECT_FALSE(SaveOnQuit());
     EXPECT_EQ(own, ReadSave());
 
@@ -341,6 +351,7 @@ TEST_F(SaveTest, VisitNeverSaves) {
     EXPECT_FALSE(LoadVisitImage(broken.data(), static_cast<uint32_t>(broken.size())));
     EXPECT_TRUE(IsVisitMode()) << "a failed visit keeps saving suspended";
     EXPECT_FALSE(SaveGame(false));
+    WaitForSave();
 
     std::filesystem::rename(SavePath(), SavePath() + ".away");
     EXPECT_FALSE(ReturnHome());
@@ -351,6 +362,7 @@ TEST_F(SaveTest, VisitNeverSaves) {
     EXPECT_FALSE(IsVisitMode());
     EXPECT_EQ(DescribeWorld(), home);
     EXPECT_TRUE(SaveGame(false));
+    WaitForSave();
 }
 
 TEST_F(SaveTest, UploadsAndTipsFollowTheirClocks) {
@@ -367,6 +379,7 @@ TEST_F(SaveTest, UploadsAndTipsFollowTheirClocks) {
 
     CTestWorld::SetNow(100000);
     EXPECT_FALSE(SaveGame(true)) << "a forced save without an account writes the file but reports false";
+    WaitForSave();
     EXPECT_TRUE(std::filesystem::exists(SavePath()));
     EXPECT_EQ(0, uploads);
 
@@ -385,16 +398,19 @@ TEST_F(SaveTest, UploadsAndTipsFollowTheirClocks) {
         CTestWorld::SetNow(s.now);
         SetTimeCache(s.now);
         EXPECT_TRUE(SaveGame(false));
+        WaitForSave();
         EXPECT_EQ(s.uploads, uploads);
         EXPECT_EQ(s.tips, tips);
     }
     EXPECT_TRUE(SaveGame(true));
+    WaitForSave();
     EXPECT_EQ(3, uploads);
 }
 
 TEST_F(SaveTest, KilledSavesAlwaysLeaveALoadableSave) {
     BuildBusyHotel();
     ASSERT_TRUE(SaveGame(false));
+    WaitForSave();
     std::mt19937 random(1234);
     int saves = 0;
     while (saves < 200) {
@@ -405,6 +421,7 @@ TEST_F(SaveTest, KilledSavesAlwaysLeaveALoadableSave) {
             for (int i = 0; i < batch; ++i) {
                 AddMoney(1);
                 if (!SaveGame(false)) _exit(1);
+                WaitForSave();
             }
             _exit(0);
         }

@@ -106,8 +106,10 @@ TEST_F(MapSectionTest, FailedLoadRefusesSavingUntilAMapLoads) {
     std::vector<uint8_t> out(GetMapSectionSize());
     EXPECT_FALSE(SaveMapSection(out.data(), out.size()));
     EXPECT_FALSE(SaveGame(false));
+    WaitForSave();
     ASSERT_TRUE(LoadMapSection(good.data(), good.size(), false));
     EXPECT_TRUE(SaveGame(false));
+    WaitForSave();
 }
 
 // Only a count above 1 names upper floors: 0 is the ground floor alone, as 1 is.

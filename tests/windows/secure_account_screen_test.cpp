@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "online/account_file.h"
+#include "online/account_manager.h"
 #include "tests/windows/social_test_support.h"
+#include "windows/message_box.h"
 
 namespace {
 
@@ -60,6 +62,27 @@ TEST_F(SecureAccountScreenTest, RescueModeAsksForARescueCodeAndReportsFailures) 
     Post(screen, 3);
     Pump();
     EXPECT_EQ(std::vector<int>{503}, host_.errorCodes);
+}
+
+TEST_F(SecureAccountScreenTest, AnAcceptedAddressShowsTheStatusThatOffersASecondSending) {
+    RespondWith(200, "{\"ok\":true}");
+    CSecureAccountScreen* screen = Open(false);
+    std::strcpy(screen->GetEmailBuffer(), "a@b.example");
+    Post(screen, 3);
+    Pump();
+    Frames();
+    auto* box = dynamic_cast<CConfirmationDialog*>(GetTopWindow());
+    ASSERT_NE(nullptr, box);
+    EXPECT_STREQ(GetText(887), box->GetTitleLabel().GetText());
+    EXPECT_NE(nullptr, std::strstr(box->GetMessageLabel().GetText(), "a@b.example"));
+}
+
+TEST_F(SecureAccountScreenTest, ARescueAnsweredClosesTheScreenBeforeTheGameOpens) {
+    CSecureAccountScreen* screen = Open(true);
+    const SEventMessage restored(kMsgRestoredByCode, 0, 0, 0, 0, 0);
+    BroadcastMessage(kChannelAccountManager, &restored, 0.0f);
+    Frames(60);  // the slide out
+    EXPECT_FALSE(IsWindowOpen(screen));
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The second half of saving, on a worker thread: what the main thread took of the game's
+// state is sealed (digest, compression, mask) and written through the safe file write, and
+// the outcome handed back to the main thread. One write at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Called on the main thread (from the frame's main-queue drain, or from WaitForSaveWrite)
+// with the sealed bytes, empty when sealing failed, and whether they reached the file.
+using SaveWrittenFunction = std::function<void(std::vector<uint8_t> stored, bool written)>;
+
+// Seals `image` with `seal` and writes it to `path` on the worker; false (nothing started)
+// while another write runs.
+bool StartSaveWrite(std::vector<uint8_t> image, bool (*seal)(std::vector<uint8_t>* image, std::vector<uint8_t>* stored),
+                    std::string path, SaveWrittenFunction done);
+bool IsSaveWriteRunning();
+// Blocks until the running write is done and its outcome handed over (quitting, a load, tests).
+void WaitForSaveWrite();
+// Waits, then stops the worker thread (it starts again with the next write).
+void StopSaveWriter();
