@@ -6,7 +6,10 @@
 
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "engine/clock.h"
@@ -19,6 +22,24 @@
 #include "ui/window_stack.h"
 #include "world/world_manager.h"
 
+// Every allocation through operator new in this process is counted, so a benchmark can say
+// how many a frame makes.
+namespace {
+std::atomic<uint64_t> gAllocations{0};
+}  // namespace
+
+// The replacements pair malloc with free; the compiler cannot see that they are the pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -29,9 +50,10 @@ constexpr int32_t kGuestFillFrames = 1600;  // at 0.25 s a frame: the steady num
 constexpr int32_t kMeasuredFrames = 1200;   // 20 s of play: four autosaves
 
 struct SHotelFrames {
-    double normalMs = 0;    // mean of the frames without an autosave
-    double autosaveMs = 0;  // mean of the frames that saved
-    size_t drawCalls = 0;   // of the last frame
+    double normalMs = 0;             // mean of the frames without an autosave
+    double autosaveMs = 0;           // mean of the frames that saved
+    size_t drawCalls = 0;            // of the last frame
+    double allocationsPerFrame = 0;  // by operator new, over the frames without an autosave
     uint32_t guests = 0;
     uint32_t objects = 0;
 };
@@ -48,6 +70,7 @@ SHotelFrames RunHotel(std::vector<uint8_t> image) {
     auto owned = CreateNullGpuDevice(1280, 720);
     CNullGpuDevice* device = owned.get();
     device->frameLimit = 2;
+    device->countOnly = true;  // what the device records is not the game's cost
     SetGpuDevice(std::move(owned));
     SetFixedRandomSeed(1);
     UseFakeClock(kStartMs);
@@ -58,18 +81,26 @@ SHotelFrames RunHotel(std::vector<uint8_t> image) {
         EnterMainGame();
         result.guests = FillHotelWithGuests(kGuestFillFrames);
         std::vector<double> normal, saving;
+        normal.reserve(kMeasuredFrames);
+        saving.reserve(kMeasuredFrames);
+        uint64_t normalAllocations = 0;
         for (int32_t frame = 0; frame < kMeasuredFrames; ++frame) {
             AdvanceFakeClock(kFrameMs);
             const float before = GetAutosaveTimer();
+            const uint64_t allocationsBefore = gAllocations.load();
             const auto t0 = Clock::now();
             UpdateFrame();
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             // The timer starts again from the top on the frame that saved.
-            (GetAutosaveTimer() > before ? saving : normal).push_back(ms);
+            const bool saved = GetAutosaveTimer() > before;
+            (saved ? saving : normal).push_back(ms);
+            if (!saved) normalAllocations += gAllocations.load() - allocationsBefore;
         }
+        result.allocationsPerFrame =
+            normal.empty() ? 0 : static_cast<double>(normalAllocations) / static_cast<double>(normal.size());
         result.normalMs = Mean(normal);
         result.autosaveMs = Mean(saving);
-        if (!device->frames.empty()) result.drawCalls = device->frames.back().draws.size();
+        if (!device->frames.empty()) result.drawCalls = device->frames.back().drawCount;
         for (const auto& floor : GetFloors()) result.objects += static_cast<uint32_t>(floor->objects.size());
     }
     ReleaseGame();
@@ -102,6 +133,7 @@ void BM_LargeHotelAgainstSampleHotel(benchmark::State& state) {
     state.counters["frame_ratio"] = small.normalMs > 0 ? big.normalMs / small.normalMs : 0;
     state.counters["draw_calls"] = static_cast<double>(big.drawCalls);
     state.counters["sample_draw_calls"] = static_cast<double>(small.drawCalls);
+    state.counters["allocations_per_frame"] = big.allocationsPerFrame;
     state.counters["autosave_ms"] = big.autosaveMs;
     state.counters["autosave_ratio"] = big.normalMs > 0 ? big.autosaveMs / big.normalMs : 0;
 }

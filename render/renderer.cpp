@@ -1,5 +1,6 @@
 #include "render/renderer.h"
 
+#include <cstdio>
 #include <cstring>
 #include <semaphore>
 #include <vector>
@@ -9,6 +10,18 @@
 #include "render/texture.h"
 
 namespace {
+
+// Draws that did not fit the frame's batches or buffers, since start; the first one is
+// reported once, so a screen that overflows never loses its last layers silently.
+uint64_t gDroppedDraws = 0;
+
+void NoteDroppedDraw() {
+    if (gDroppedDraws++ == 0)
+        std::fprintf(stderr,
+                     "lumbrevale: a frame held more than the renderer's %d batches or %u vertices; "
+                     "what did not fit was not drawn\n",
+                     kMaxDrawBatches, kFrameVertexCapacity);
+}
 
 constexpr uint32_t kDefaultTextureSide = 32;
 // Every frame in flight can use one uniform buffer per batch, so the pool serves a full
@@ -255,19 +268,28 @@ void CRenderer::SetTint(const float color[4]) {
 }
 
 void CRenderer::AddVertices(const SDrawVertex* vertices, int count) {
+    if (!mVertices || !mIndices || !vertices || count <= 0) return;
     SDrawBatch* batch = OpenBatch();
-    if (!batch || !mVertices || !mIndices || !vertices || count <= 0) return;
+    if (!batch) {
+        NoteDroppedDraw();
+        return;
+    }
     if (batch->indexCount > 0 && batch->primitive != kPrimitiveTriangleStrip) {
-        if (!CloseBatch()) return;
-        batch = OpenBatch();
-        if (!batch) return;
+        batch = CloseBatch() ? OpenBatch() : nullptr;
+        if (!batch) {
+            NoteDroppedDraw();
+            return;
+        }
     }
     const uint32_t n = static_cast<uint32_t>(count);
     const uint32_t indicesNeeded = n + (batch->indexCount > 0 ? 1 : 0);
-    if (mIndexCount + indicesNeeded > kFrameIndexCapacity || mVertexCount + n > kFrameVertexCapacity) return;
     // Vertex numbers are 16-bit indices and 0xFFFF restarts a strip, so vertices from
     // number 0xFFFF on cannot be drawn: such strips are dropped like those that overflow.
-    if (mVertexCount + n > kRestartIndex) return;
+    if (mIndexCount + indicesNeeded > kFrameIndexCapacity || mVertexCount + n > kFrameVertexCapacity ||
+        mVertexCount + n > kRestartIndex) {
+        NoteDroppedDraw();
+        return;
+    }
 
     if (batch->indexCount > 0) mIndices[mIndexCount++] = kRestartIndex;
     batch->primitive = kPrimitiveTriangleStrip;
@@ -294,6 +316,8 @@ bool CRenderer::CloseBatch() {
     next.indexCount = 0;
     return true;
 }
+
+uint64_t GetDroppedDrawCount() { return gDroppedDraws; }
 
 size_t CRenderer::GetFreeUniformBufferCount() const { return gGpu.freeUniforms.size(); }
 

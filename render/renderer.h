@@ -99,6 +99,10 @@ private:
     bool mFrameOpen = false;
 };
 
+// Draws refused since start because the frame's batches or buffers were full (the first is
+// reported on stderr once).
+uint64_t GetDroppedDrawCount();
+
 CRenderer* GetOrCreateRenderer();
 bool IsRendererAvailable();
 CRenderer* GetRenderer();

@@ -332,21 +332,33 @@ void CUITextLabel::Draw(float parentX, float parentY) {
     struct SOffset {
         float x, y;
     };
-    const std::vector<SOffset> passes = [&]() -> std::vector<SOffset> {
-        switch (mEffectType) {
-            case 1:
-                return {{dx, dy}};
-            case 2:
-                return {{dx, dy}, {-dx, -dy}};
-            case 3:
-                return {{dx, 0}, {-dx, 0}, {0, dy}, {0, -dy}};
-            case 4:
-                return {{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}};
-            default:
-                return {};
-        }
-    }();
-    for (const SOffset& o : passes) DrawPass(x + o.x, y + o.y, mEffectColor, false);
+    // A fixed array: labels are drawn every frame and must not allocate.
+    SOffset passes[4] = {};
+    int passCount = 0;
+    switch (mEffectType) {
+        case 1:
+            passes[passCount++] = {dx, dy};
+            break;
+        case 2:
+            passes[passCount++] = {dx, dy};
+            passes[passCount++] = {-dx, -dy};
+            break;
+        case 3:
+            passes[passCount++] = {dx, 0};
+            passes[passCount++] = {-dx, 0};
+            passes[passCount++] = {0, dy};
+            passes[passCount++] = {0, -dy};
+            break;
+        case 4:
+            passes[passCount++] = {dx, dy};
+            passes[passCount++] = {-dx, dy};
+            passes[passCount++] = {dx, -dy};
+            passes[passCount++] = {-dx, -dy};
+            break;
+        default:
+            break;
+    }
+    for (int i = 0; i < passCount; ++i) DrawPass(x + passes[i].x, y + passes[i].y, mEffectColor, false);
     DrawPass(x, y, mTextColor, true);
 }
 

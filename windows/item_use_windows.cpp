@@ -9,6 +9,7 @@
 #include "ui/shared_button_images.h"
 #include "ui/ui_backend.h"
 #include "windows/progress_calls.h"
+#include "windows/window_preview.h"
 #include "world/base_building.h"
 #include "world/map_object_factory.h"
 
@@ -307,6 +308,22 @@ void CUseItemResultWindow::Update(float dt) {
         mRating.SetVisible(true);
         mRating.SetAlpha(1.0f - mReveal / 0.5f);
     }
+}
+
+void CUseItemResultWindow::Draw(float offsetX, float offsetY) {
+    CGameWindow::Draw(offsetX, offsetY);
+    // The building above the rows; bathrooms and a few wide or tall types sit apart.
+    float x = offsetX + mX + 220.0f, y = offsetY + mY + 210.0f, scale = 0.6f;
+    if (mType == 1 || mType == 2) {
+        x += 25.0f;
+        y += 10.0f;
+        scale = 0.5f;
+    } else if (mType == 130 || mType == 191) {
+        scale = 0.5f;
+    } else if (mType == 21 || mType == 23) {
+        y += 20.0f;
+    }
+    DrawPreview(mPreview, x, y, scale, nullptr);
 }
 
 void CUseItemResultWindow::FinishReveal() {

@@ -68,9 +68,11 @@ public:
     void OnOpened() override;
     void OnBack() override;
     void Update(float dt) override;
+    void Draw(float offsetX, float offsetY) override;
     void HandleEvent(SEventMessage* message) override;
 
     const SItemUseGains& GetGains() const { return mGains; }
+    CMapObject* GetPreview() const { return mPreview; }
     float GetRevealTime() const { return mReveal; }
     // Row 0 coin capacity, 1 appeal, 2 guest price.
     const CUITextLabel& GetNewValue(int row) const { return mValues[row][2]; }

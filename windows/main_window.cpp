@@ -80,17 +80,6 @@ CMapObject* Resolve(uint32_t id) {
     return object && IsObjectIndexed(object) ? object : nullptr;
 }
 
-// The held building on the floor on screen, lifted to that floor and drawn through the
-// camera like the map.
-void DrawLiftedBuilding(CBaseBuildingObject* building, int32_t x, int32_t y, bool flipped, const float* colour) {
-    const SWorldPoint p = GridToScreen(x, y);
-    PushMapTransform(GetCameraX(), GetCameraY(), GetCameraZoom());
-    PushMapTransform(0.0f, -kStoreyLift * static_cast<float>(GetCurrentFloorIndex()), 1.0f);
-    building->DrawAt(flipped, colour, p.x, p.y);
-    PopMapTransform();
-    PopMapTransform();
-}
-
 float ScreenW() { return GetUiBackend().GetScreenWidth(); }
 float ScreenH() { return GetUiBackend().GetScreenHeight(); }
 
@@ -459,7 +448,7 @@ void CMainWindow::Draw(float parentX, float parentY) {
     if (CBaseBuildingObject* held = GetHeldBuilding()) {
         const float c = 0.75f + 0.25f * GetPulse();
         const float tint[4] = {c, mBlocked ? 0.0f : c, mBlocked ? 0.0f : c, 0.8f};
-        DrawLiftedBuilding(held, mTargetX, mTargetY, mHeldFlip != 0, tint);
+        DrawHeldBuilding(held, mTargetX, mTargetY, mHeldFlip != 0, tint);
     }
     CGameWindow::Draw(parentX, parentY);
     const float x = ScreenW() - kNoticeWidth - static_cast<float>(GetSafeAreaLeft());

@@ -56,16 +56,6 @@ uint32_t PriceTenths(int32_t type) {
     }
 }
 
-// The lifted building drawn through the camera on the floor on screen.
-void DrawLiftedBuilding(CBaseBuildingObject* building, int32_t x, int32_t y, bool flipped, const float* colour) {
-    const SWorldPoint p = GridToScreen(x, y);
-    PushMapTransform(GetCameraX(), GetCameraY(), GetCameraZoom());
-    PushMapTransform(0.0f, -kStoreyLift * static_cast<float>(GetCurrentFloorIndex()), 1.0f);
-    building->DrawAt(flipped, colour, p.x, p.y);
-    PopMapTransform();
-    PopMapTransform();
-}
-
 }  // namespace
 
 CEditMapWindow::CEditMapWindow() : CGameWindow(0) {
@@ -222,7 +212,7 @@ void CEditMapWindow::Draw(float parentX, float parentY) {
     if (mBuilding) {
         const float a = 0.5f + 0.2f * GetPulse();
         const float colour[4] = {1.0f, mBlocked ? 0.0f : 1.0f, mBlocked ? 0.0f : 1.0f, a};
-        DrawLiftedBuilding(mBuilding, mTargetX, mTargetY, mFlip != 0, colour);
+        DrawHeldBuilding(mBuilding, mTargetX, mTargetY, mFlip != 0, colour);
     }
     CGameWindow::Draw(parentX, parentY);
 }

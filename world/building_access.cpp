@@ -9,13 +9,11 @@
 
 CBuildingRef GetBuildingFacts(CMapObject* object) {
     if (object == nullptr || object->GetKind() != kMapObjectBuilding) return {};
-    if (auto* base = dynamic_cast<CBaseBuildingObject*>(object)) return {base, nullptr};
+    if (auto* base = object->AsBaseBuilding()) return {base, nullptr};
     return {nullptr, dynamic_cast<IBuildingFacts*>(object)};
 }
 
-CNPCObject* AsGuest(CMapObject* object) {
-    return object != nullptr && object->GetKind() == kMapObjectNPC ? dynamic_cast<CNPCObject*>(object) : nullptr;
-}
+CNPCObject* AsGuest(CMapObject* object) { return object != nullptr ? object->AsGuestObject() : nullptr; }
 
 #define FORWARD(base, facts) return mBase ? (base) : (facts)
 int32_t CBuildingRef::GetType() const { FORWARD(mBase->GetType(), mFacts->GetType()); }

@@ -24,6 +24,7 @@ constexpr uint32_t kMapObjectPositionSize = 12;
 
 class CBaseBuildingObject;
 class CDecoWall;
+class CNPCObject;
 
 class CMapObject {
 public:
@@ -38,6 +39,7 @@ public:
     // The same for the outer wall pieces and the scenery type of street, fence and stair
     // pieces (-1 for every other object): the map view asks on every object it draws.
     virtual CDecoWall* AsDecoWall() { return nullptr; }
+    virtual CNPCObject* AsGuestObject() { return nullptr; }
     virtual int32_t GetSceneryType() const { return -1; }
 
     virtual bool LoadGraphics() = 0;
@@ -119,6 +121,9 @@ protected:
     uint8_t mFloor = 0;
     float mDepth = 0;
 };
+
+// The object as a building of the building base, or nullptr (also for a null object).
+inline CBaseBuildingObject* BaseBuildingOf(CMapObject* object) { return object ? object->AsBaseBuilding() : nullptr; }
 
 // The outline of a footprint at a cell while a building is being placed.
 void DrawPlacementFootprint(CMapObject* building, int32_t x, int32_t y, bool flipped);

@@ -8,7 +8,8 @@
 
 namespace {
 
-CBaseBuildingObject* AsBuilding(CMapObject* o) { return dynamic_cast<CBaseBuildingObject*>(o); }
+// Virtual calls, not dynamic_casts: a save asks about every object of the hotel.
+CBaseBuildingObject* AsBuilding(CMapObject* o) { return o ? o->AsBaseBuilding() : nullptr; }
 
 CMapObject* CreateBuilding(int32_t type, int32_t x, int32_t y, bool flipped, uint8_t floor) {
     if (type < 0) return nullptr;
@@ -34,7 +35,7 @@ void SetOccupant(CMapObject* room, CMapObject* guest) {
     if (b) b->SetOccupantId(guest ? guest->GetId() : 0);
 }
 
-CNPCObject* AsGuest(CMapObject* o) { return dynamic_cast<CNPCObject*>(o); }
+CNPCObject* AsGuest(CMapObject* o) { return o ? o->AsGuestObject() : nullptr; }
 
 CMapObject* CreateGuest() { return new CNPCObject(0); }
 

@@ -404,6 +404,12 @@ void DrawBuildingWithRange(CMapObject* building, uint32_t floor, int32_t x, int3
     building->DrawAt(flipped, colour, at.x, at.y - lift);
 }
 
+void DrawHeldBuilding(CMapObject* building, int32_t x, int32_t y, bool flipped, const float* colour) {
+    PushMapTransform(GetCameraX(), GetCameraY(), GetCameraZoom());
+    DrawBuildingWithRange(building, GetCurrentFloorIndex(), x, y, flipped, colour);
+    PopMapTransform();
+}
+
 void AddFloatingText(const std::string& text, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float mapX, float mapY) {
     auto label = std::make_unique<CUITextLabel>();
     label->SetFont(kFloatingTextFont);

@@ -52,6 +52,9 @@ void DrawMap(bool overlays);
 // that is built shows the eight cells its appeal reaches.
 void DrawBuildingWithRange(CMapObject* building, uint32_t floor, int32_t x, int32_t y, bool flipped,
                            const float* colour);
+// The building the player moves or places, at a cell of the floor on screen, drawn
+// through the camera like the map (with its appeal range).
+void DrawHeldBuilding(CMapObject* building, int32_t x, int32_t y, bool flipped, const float* colour);
 // filter returns true for objects to leave out; null draws everything.
 void DrawObjectList(uint32_t floor, bool (*filter)(CMapObject*), bool overlays);
 // shown: the pieces behind the floor's objects; otherwise the pieces in front of them.

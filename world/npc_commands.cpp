@@ -23,7 +23,7 @@ constexpr int32_t kEntranceX = 0, kEntranceY = 2;
 float Fast(float normal, float fast) { return HasFastService() ? fast : normal; }
 
 CBaseBuildingObject* BuildingAt(uint32_t floor, int32_t x, int32_t y) {
-    return dynamic_cast<CBaseBuildingObject*>(FindBuildingAt(floor, x, y));
+    return BaseBuildingOf(FindBuildingAt(floor, x, y));
 }
 
 IReceptionDesk* DeskOf(CMapObject* reception) { return dynamic_cast<IReceptionDesk*>(reception); }

@@ -117,7 +117,7 @@ void SendAcrossStreet(CNPCObject* npc, int32_t x, int32_t y) {
 void DecideNextGuestAction(CNPCObject* npc) {
     if (npc == nullptr || npc->IsRemoved()) return;
     const uint32_t floor = npc->GetFloor();
-    auto* b = dynamic_cast<CBaseBuildingObject*>(FindBuildingAt(floor, npc->GetCellX(), npc->GetCellY()));
+    auto* b = BaseBuildingOf(FindBuildingAt(floor, npc->GetCellX(), npc->GetCellY()));
     if (b == nullptr) {
         npc->SetRemoved(true);
         return;
@@ -125,8 +125,8 @@ void DecideNextGuestAction(CNPCObject* npc) {
     if (npc->GetCarriedItem() == kNPCNoItem && ConsumeItemFindChance()) {
         npc->SetCarriedItem(PickRandomOfferItem(), b->GetType());
     }
-    auto* room = npc->HasRoom() ? dynamic_cast<CBaseBuildingObject*>(FindBuildingAt(
-                                      static_cast<uint32_t>(npc->GetRoomFloor()), npc->GetRoomX(), npc->GetRoomY()))
+    auto* room = npc->HasRoom() ? BaseBuildingOf(FindBuildingAt(static_cast<uint32_t>(npc->GetRoomFloor()),
+                                                                npc->GetRoomX(), npc->GetRoomY()))
                                 : nullptr;
     const bool roomIsMine = room != nullptr && room->IsOccupiedBy(npc);
     npc->SetSpeedFactor(roomIsMine ? 1.0f + static_cast<float>(std::min(room->GetVisitValue(), 500)) * 0.001f : 1.0f);

@@ -110,7 +110,7 @@ void CNPCObject::SyncPosition() {
 }
 
 void CNPCObject::RefreshStandingBuilding() {
-    CBaseBuildingObject* b = dynamic_cast<CBaseBuildingObject*>(FindBuildingAt(mFloor, mCellX, mCellY));
+    CBaseBuildingObject* b = BaseBuildingOf(FindBuildingAt(mFloor, mCellX, mCellY));
     if (mStandingBuilding != 0 && (b == nullptr || b->GetId() != mStandingBuilding)) DetachFromBuilding();
     if (b != nullptr && mManualStanding && !b->IsPassable(mCellX, mCellY)) AttachTo(b);
 }

@@ -43,6 +43,7 @@ constexpr uint32_t kNPCFigureSprites = 4;
 
 class CNPCObject : public CMapObject {
 public:
+    CNPCObject* AsGuestObject() override { return this; }
     explicit CNPCObject(uint32_t type);
     ~CNPCObject() override;
 

@@ -45,10 +45,15 @@ public:
         while (!mUrl.empty() && mUrl.back() == '/') mUrl.pop_back();
     }
 
-    // The server is the account: there is one whenever the game has an identity.
+    // The server is the account: there is one once the install has its identity, which
+    // may still be on its way from the server when the title screen first asks.
     void GetAccountStatus(std::function<void(ECloudAccountStatus)> answer) override {
-        answer(mIdentity && !mIdentity->GetCallerHeaders().empty() ? kCloudAccountAvailable
-                                                                   : kCloudAccountCouldNotDetermine);
+        if (!mIdentity) {
+            answer(kCloudAccountCouldNotDetermine);
+            return;
+        }
+        mIdentity->GetIdentityId(
+            [answer](bool ok, const std::string&) { answer(ok ? kCloudAccountAvailable : kCloudAccountNoAccount); });
     }
 
     void FetchRecord(const std::string& name, std::function<void(bool ok, const SCloudRecord&)> answer) override {

@@ -47,7 +47,7 @@ private:
 
 class CNullEncoder : public IGpuRenderEncoder {
 public:
-    explicit CNullEncoder(SRecordedFrame* frame) : mFrame(frame) {}
+    CNullEncoder(SRecordedFrame* frame, bool countOnly) : mFrame(frame), mCountOnly(countOnly) {}
     void SetLabel(const std::string& label) override { mFrame->encoderLabel = label; }
     void SetFrontFacingCounterClockwise() override { mFrame->frontFacingCounterClockwise = true; }
     void SetCullModeNone() override { mFrame->cullNone = true; }
@@ -67,6 +67,8 @@ public:
     }
     void DrawIndexedPrimitives(EGpuPrimitive primitive, uint32_t indexCount, IGpuBuffer* indexBuffer,
                                size_t indexByteOffset) override {
+        ++mFrame->drawCount;
+        if (mCountOnly) return;
         SRecordedDraw draw;
         if (mPipeline) draw.pipeline = mPipeline->GetDesc();
         if (mDepth) draw.depthStencil = mDepth->GetDesc();
@@ -91,7 +93,7 @@ public:
         mFrame->draws.push_back(std::move(draw));
     }
     void EndEncoding() override {
-        if (!mVertices || mHighestVertex < 0 || mFrame->draws.empty()) return;
+        if (mCountOnly || !mVertices || mHighestVertex < 0 || mFrame->draws.empty()) return;
         const uint32_t stride = mFrame->draws.front().pipeline.vertexDescriptor.stride;
         const size_t bytes = std::min(mVertices->GetLength(), size_t(mHighestVertex + 1) * stride);
         const auto* data = static_cast<const uint8_t*>(mVertices->Contents());
@@ -100,6 +102,7 @@ public:
 
 private:
     SRecordedFrame* mFrame;
+    bool mCountOnly;
     IGpuBuffer* mVertices = nullptr;
     IGpuBuffer* mUniforms = nullptr;
     size_t mUniformOffset = 0;
@@ -121,7 +124,7 @@ public:
         mFrame.encoded = true;
         std::copy(pass.clearColor, pass.clearColor + 4, mFrame.clearColor);
         mFrame.clearDepth = pass.clearDepth;
-        mEncoder = std::make_unique<CNullEncoder>(&mFrame);
+        mEncoder = std::make_unique<CNullEncoder>(&mFrame, mDevice->countOnly);
         return mEncoder.get();
     }
     void PresentDrawable() override { mFrame.presented = true; }

@@ -32,6 +32,7 @@ struct SRecordedFrame {
     bool frontFacingCounterClockwise = false;
     bool cullNone = false;
     std::vector<SRecordedDraw> draws;
+    size_t drawCount = 0;           // draws submitted, recorded or not
     std::vector<uint8_t> vertices;  // vertex buffer 0 up to the highest vertex drawn
 };
 
@@ -67,6 +68,8 @@ public:
     bool hasDrawable = true;
     // Frames beyond this many are recorded and the oldest forgotten (benchmarks).
     size_t frameLimit = 1000;
+    // Draws are only counted (benchmarks that measure the game's own cost).
+    bool countOnly = false;
 
     std::vector<SRecordedFrame> frames;
     std::map<GpuTextureHandle, SRecordedTexture> textures;  // live textures

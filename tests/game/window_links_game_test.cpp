@@ -23,6 +23,7 @@
 #include "world/base_building.h"
 #include "world/found_item.h"
 #include "world/world_manager.h"
+#include "world/world_sprites.h"
 
 namespace {
 
@@ -241,6 +242,25 @@ TEST_F(WindowLinksInGame, BuyingAnItemShowsTheBoughtBox) {
     ASSERT_NE(nullptr, box);
     EXPECT_NE(nullptr, strstr(box->GetMessageLabel().GetText(), GetItemName(item)));
     EXPECT_EQ(before + 1, GetItemCount(item));
+}
+
+TEST_F(WindowLinksInGame, PlacingAStoredDecorationShowsItsAppealRange) {
+    StartPlaying();
+    CBaseBuildingObject* floorPiece = GetInventoryBuildingOps().create(18);  // spreads its appeal
+    ASSERT_NE(nullptr, floorPiece);
+    ASSERT_TRUE(floorPiece->IsAppealDecoration());
+    if (!floorPiece->IsConstructed()) floorPiece->FinishConstruction(false);
+    ASSERT_TRUE(floorPiece->IsConstructed());
+    ASSERT_TRUE(CBuildingInventory::GetInstance()->Add(floorPiece));
+    OpenInventoryWindow();
+    Settle();
+    PressTop(10000);
+    ASSERT_NE(nullptr, TopWindowAs<CEditMapWindow>());
+    int rangeCells = 0;
+    SetMapDrawRecorder([&rangeCells](const SMapDrawCall& call) { rangeCells += call.spriteId == -3 ? 1 : 0; });
+    Frames(1);
+    SetMapDrawRecorder(nullptr);
+    EXPECT_EQ(8, rangeCells);
 }
 
 }  // namespace

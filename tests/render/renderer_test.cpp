@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "render/render_fixture.h"
 #include "render/texture.h"
 
@@ -260,6 +263,25 @@ TEST_F(RendererTest, FramesPast65535IndicesDrawRight) {
     }
     EXPECT_EQ(quad, quads);
     EXPECT_GT(f.draws.back().indexByteOffset, 65535u * 2);
+}
+
+// A frame past its batches draws what fit and counts the rest, reporting the first once.
+TEST_F(RendererTest, AFrameOverItsBatchesDrawsWhatFitsAndCountsTheRest) {
+    const uint64_t before = GetDroppedDrawCount();
+    ::testing::internal::CaptureStderr();
+    BeginRenderFrame();
+    for (int i = 0; i < kMaxDrawBatches + 10; ++i) {
+        mRenderer->SetTexture(i % 2 ? mTextureA : mTextureB, kTextureModeAlpha);
+        AddQuadAt(mRenderer, static_cast<float>(i));
+    }
+    EndRenderFrame();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LastFrame().draws.size(), size_t(kMaxDrawBatches));
+    EXPECT_EQ(GetDroppedDrawCount() - before, 10u);
+    if (before == 0) {
+        EXPECT_NE(printed.find("was not drawn"), std::string::npos);
+    }
+    EXPECT_LE(std::count(printed.begin(), printed.end(), '\n'), 1);
 }
 
 TEST_F(RendererTest, ModelviewTransformsPositions) {

@@ -20,8 +20,8 @@ std::string Setting(const std::map<std::string, std::string>& settings, const ch
 }
 }  // namespace
 
-bool PumpUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+bool PumpUntil(const std::function<bool()>& done, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
         DrainMainQueue();
         DispatchMessages(0.0f);

@@ -31,7 +31,7 @@ private:
     bool mActive = false;
 };
 
-// Runs main-queue work and messages until the condition holds (at most 10 s).
-bool PumpUntil(const std::function<bool()>& done);
+// Runs main-queue work and messages until the condition holds (at most that many seconds).
+bool PumpUntil(const std::function<bool()>& done, double seconds = 10.0);
 // The logged messages of that id (after the client's log was cleared).
 size_t CountMessages(const CGameClient& client, uint32_t id);

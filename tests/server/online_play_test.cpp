@@ -5,8 +5,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/launch_url.h"
 #include "gamedata/tour_record.h"
+#include "online/account_request.h"
 #include "online/object_store.h"
+#include "platform/curl/curl_transfer.h"
 #include "server/game_client.h"
 #include "server/server_process.h"
 
@@ -76,6 +79,21 @@ protected:
         if (!PumpUntil([&] { return CountMessages(client, message) == 1; })) return false;
         const SLoggedMessage answer = client.log->Of(message)[0];
         return (message == kMsgRankingLoaded ? answer.a2 : answer.a1) == 1;
+    }
+
+    // Waits for the answer on channel 102 or 109 and gives its first argument.
+    static uint32_t AwaitCode(CGameClient& client, uint32_t message, size_t nth = 1) {
+        if (!PumpUntil([&] { return CountMessages(client, message) >= nth; })) return 0xFFFFFFFFu;
+        return client.log->Of(message)[nth - 1].a1;
+    }
+
+    // The status of the account backup the server keeps for this install.
+    long BackupStatus() {
+        SCurlTransfer transfer;
+        transfer.method = "GET";
+        transfer.url = server_->GameSettings()["LUMBREVALE_BACKUP_URL"] + "/" + kBackupRecordName;
+        transfer.headers = GetCloudService()->GetCallerHeaders();
+        return PerformCurlTransfer(transfer).status;
     }
 
     static bool Lists(const std::vector<SUserEntry>& list, uint32_t userId, const char* name) {
@@ -176,6 +194,79 @@ TEST_F(OnlinePlayTest, TwoPlayersFollowVisitTipAndTourAndTheServerKeepsItAcrossA
     visited.reset(game->ReadDownloadedSave(false, &length));
     ASSERT_NE(nullptr, visited);
     EXPECT_EQ(annHotel.size(), length);
+}
+
+TEST_F(OnlinePlayTest, ASecuredAccountIsRescuedOnAFreshInstallAndItsBackupRestored) {
+    const char* email = "cleo@example.org";
+    CGameClient& phone = NewClient("phone");
+    const uint32_t cleoId = CreatePlayer(phone, "Cleo", 2);
+    ASSERT_NE(0u, cleoId);
+    ASSERT_TRUE(UploadHotel(phone, {1, 2, 3}, 300));
+    // A user written on the server is backed up there.
+    ASSERT_TRUE(PumpUntil([&] { return BackupStatus() == 200; }));
+
+    // Securing: the code goes to the server's outbox, and comes back as the mail's link.
+    CAccountManager* accounts = CAccountManager::GetInstance();
+    accounts->RequestSecureCode(kAccountIdEmail, email, false);
+    ASSERT_EQ(0u, AwaitCode(phone, kMsgSecureResult));
+    EXPECT_EQ(static_cast<uint32_t>(kAccountEmailPending), GetAccountSecureState());
+    const std::string secureCode = server_->LastCodeFor(email);
+    ASSERT_EQ(6u, secureCode.size());
+    SetLaunchUrl("action", "secure_account", ("otp=" + secureCode).c_str());
+    accounts->HandleLaunchUrl();
+    ASSERT_EQ(0u, AwaitCode(phone, kMsgSecureResult, 2));
+    EXPECT_TRUE(IsAccountSecured());
+
+    // acct.bin lost on the same install: the backup brings the account back.
+    phone.Deactivate();
+    std::filesystem::remove(phone.Documents() / kAccountFileName);
+    Play(phone);
+    ASSERT_EQ(0u, GetAccountUserId());
+    ASSERT_TRUE(DownloadAccountBackup());
+    ASSERT_EQ(1u, AwaitCode(phone, kMsgBackupFetched));
+    EXPECT_EQ(cleoId, GetAccountUserId());
+    EXPECT_EQ(0u, GetAccountSaveRevision());
+
+    // A fresh install has no backup of its own; it rescues the account with a code.
+    CGameClient& tablet = NewClient("tablet");
+    Play(tablet);
+    ASSERT_TRUE(DownloadAccountBackup());
+    ASSERT_EQ(0u, AwaitCode(tablet, kMsgBackupFetched));
+    accounts = CAccountManager::GetInstance();
+    accounts->RequestRescueCode(kAccountIdEmail, email);
+    ASSERT_EQ(0u, AwaitCode(tablet, kMsgRescueRequested));
+    const std::string rescueCode = server_->LastCodeFor(email);
+    ASSERT_EQ(6u, rescueCode.size());
+    accounts->ConfirmRescueCode("wrong");  // refused; the rescue stays pending
+    ASSERT_TRUE(PumpUntil([&] { return !tablet.host.errorCodes.empty(); }));
+    EXPECT_EQ(kAccountReplyQuery, tablet.host.errorCodes[0]);
+    EXPECT_EQ(0u, GetAccountUserId());
+    accounts->ConfirmRescueCode(rescueCode.c_str());
+    ASSERT_EQ(0u, AwaitCode(tablet, kMsgRestoredByCode));
+    EXPECT_EQ(cleoId, GetAccountUserId());
+    EXPECT_TRUE(IsAccountSecured());
+
+    // The account is the tablet's now: it logs in, and its backup is the tablet's to fetch.
+    ASSERT_TRUE(Ask(tablet, kMsgLoginDone, [] { CGameServer::GetInstance()->RequestLogin(); }));
+    EXPECT_EQ(300u, tablet.log->Of(kMsgLoginDone)[0].a2);
+    ASSERT_TRUE(UploadHotel(tablet, {4, 5, 6}, 301));
+    ASSERT_TRUE(PumpUntil([&] { return BackupStatus() == 200; }));
+    PumpUntil([] { return false; }, 0.2);  // lets the backup of the secured record finish
+    // The phone can no longer write as Cleo.
+    Play(phone);
+    EXPECT_FALSE(UploadHotel(phone, {9}, 400));
+
+    // After a restart the tablet still finds the account from the backup alone.
+    server_->Stop();
+    ASSERT_TRUE(server_->Start());
+    tablet.Deactivate();
+    std::filesystem::remove(tablet.Documents() / kAccountFileName);
+    Play(tablet);
+    ASSERT_TRUE(DownloadAccountBackup());
+    ASSERT_EQ(1u, AwaitCode(tablet, kMsgBackupFetched));
+    EXPECT_EQ(cleoId, GetAccountUserId());
+    EXPECT_TRUE(IsAccountSecured());
+    ASSERT_TRUE(Ask(tablet, kMsgLoginDone, [] { CGameServer::GetInstance()->RequestLogin(); }));
 }
 
 }  // namespace
