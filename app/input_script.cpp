@@ -23,6 +23,24 @@ bool ParsePhase(const std::string& name, int* phase) {
     }
     return false;
 }
+
+// "frame text STRING": one space after the keyword, the rest of the line (without a
+// trailing carriage return) is the text, which must not be empty.
+bool ParseTextLine(const std::string& line, SScriptedTouch* touch) {
+    std::istringstream fields(line);
+    std::string keyword;
+    if (!(fields >> touch->frame >> keyword) || keyword != "text" || touch->frame < 0 ||
+        touch->frame > kMaxScriptFrame || fields.get() != ' ')
+        return false;
+    std::string text;
+    std::getline(fields, text);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.empty()) return false;
+    touch->phase = kScriptedTextPhase;
+    touch->x = touch->y = 0.0f;
+    touch->text = text;
+    return true;
+}
 }  // namespace
 
 bool ParseInputScript(const std::string& text, std::vector<SScriptedTouch>* touches, std::string* error) {
@@ -35,13 +53,18 @@ bool ParseInputScript(const std::string& text, std::vector<SScriptedTouch>* touc
         SScriptedTouch touch{};
         std::string phase;
         std::string rest;
+        if (ParseTextLine(line, &touch)) {
+            touches->push_back(touch);
+            continue;
+        }
         if (!(fields >> touch.frame >> phase >> touch.x >> touch.y) || (fields >> rest) || touch.frame < 0 ||
             touch.frame > kMaxScriptFrame || !ParsePhase(phase, &touch.phase) || !std::isfinite(touch.x) ||
             !std::isfinite(touch.y) ||
             (touch.phase == kScriptedResize &&
              !(touch.x >= 1 && touch.y >= 1 && touch.x <= 16384 && touch.y <= 16384))) {
             *error = "line " + std::to_string(number) +
-                     ": expected \"frame began|moved|ended|cancelled x y\" or \"frame resize width height\"";
+                     ": expected \"frame began|moved|ended|cancelled x y\" or \"frame resize width height\" or \"frame "
+                     "text STRING\"";
             return false;
         }
         touches->push_back(touch);

@@ -1,7 +1,8 @@
-// Scripted touches (--input FILE): one per line, "frame phase x y", the phase one of
-// began, moved, ended, cancelled, the point in logical units; or "frame resize w h",
-// the window set to w x h points as a player's resize would. Blank lines and lines
-// starting with '#' are skipped.
+// Scripted input (--input FILE): one per line, "frame phase x y", the phase one of
+// began, moved, ended, cancelled, the point in logical units; "frame resize w h", the
+// window set to w x h points as a player's resize would; or "frame text STRING", STRING
+// (the rest of the line) typed into the focused text field as the platform's text input
+// would. Blank lines and lines starting with '#' are skipped.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +14,12 @@
 constexpr int kScriptedResize = 100;  // the phase of a resize line
 
 struct SScriptedTouch {
-    int64_t frame;  // dispatched before this frame (0 is the first)
-    int phase;      // ETouchPhase, or kScriptedResize (x, y: the window's new size)
-    float x, y;     // logical units
+    int64_t frame;     // dispatched before this frame (0 is the first)
+    int phase;         // ETouchPhase, kScriptedResize (x, y: the window's new size) or kScriptedTextPhase
+    float x, y;        // logical units
+    std::string text;  // typed text of a text line
 };
+constexpr int kScriptedTextPhase = -1;
 
 // False with a message naming the line on a malformed line.
 bool ParseInputScript(const std::string& text, std::vector<SScriptedTouch>* touches, std::string* error);

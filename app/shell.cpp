@@ -18,6 +18,7 @@
 #include "engine/png_writer.h"
 #include "engine/random.h"
 #include "engine/screen_metrics.h"
+#include "engine/text_field.h"
 #include "engine/touch_dispatch.h"
 #include "platform/sdl/single_instance.h"
 
@@ -34,6 +35,10 @@ void DispatchScripted(const std::vector<SScriptedTouch>& script, size_t* next, i
         if (t.phase == kScriptedResize) {
             // The window system reports the new size as an event, handled as any resize.
             SDL_SetWindowSize(MainAppDelegate::Shared().window(), static_cast<int>(t.x), static_cast<int>(t.y));
+            continue;
+        }
+        if (t.phase == kScriptedTextPhase) {
+            TextFieldInsert(t.text);
             continue;
         }
         const STouchParam touch{kScriptedTouchIdentity, LogicalToDevicePixel(t.x, scale),

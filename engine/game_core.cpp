@@ -12,6 +12,7 @@
 #include "engine/text_field.h"
 #include "engine/touch_dispatch.h"
 #include "game/game_links.h"
+#include "gamedata/building_inventory.h"
 #include "gamedata/building_levels.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
@@ -164,6 +165,9 @@ void ExitGameScene() {
     FreeNPCPartTables();
     CloseAllWindows();
     ClearWorld();
+    // Stored buildings go with the hotel they came from, while the building code that
+    // deletes them is still linked.
+    if (CBuildingInventory* inventory = CBuildingInventory::GetInstance()) inventory->Clear();
     RemoveGameLinks();
     ClearBuildingLevelIndex();
     gCore.autosaveTimer = kAutosaveSeconds;

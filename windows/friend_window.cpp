@@ -101,6 +101,7 @@ void CFriendWindow::Release() {
     for (CUITextLabel& label : mTabLabels) label.RemoveFromParent();
     mStatus.RemoveFromParent();
     mOwnId.RemoveFromParent();
+    mPointer.RemoveFromParent();
     mList.RemoveFromParent();
     mPanel.RemoveFromParent();
     for (CUIButton*& tab : mTabs) tab = nullptr;
@@ -112,6 +113,7 @@ void CFriendWindow::ShowList(int tab) {
     mPreviousTab = mTab;
     mTab = tab;
     mPanel.RemoveFromParent();
+    mPointer.RemoveFromParent();
     mList.RemoveFromParent();
     mStatus.RemoveFromParent();
     mOwnId.RemoveFromParent();
@@ -165,6 +167,10 @@ void CFriendWindow::OnFollowList(bool ok) {
     sample->SetPosition(0, 5);
     mRows.push_back(sample);
     mList.AddChild(sample);
+    if (GetTutorialStep() == kTutorialFriends) {
+        mPointer.SetPointer(0, 250, 55);
+        mList.AddChild(&mPointer);
+    }
     CGameServer* server = Server();
     if (ok && server && mTab <= kFriendTabFollowers) {
         const auto& list = mTab == kFriendTabFollowing ? server->GetFollowing() : server->GetFollowers();

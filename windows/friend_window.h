@@ -8,6 +8,7 @@
 #include "online/game_server.h"
 #include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/tutorial_marker.h"
 #include "ui/ui_part_images.h"
 #include "ui/ui_scroller.h"
 
@@ -38,6 +39,7 @@ public:
     const SUserEntry& GetChosenPlayer() const { return mChosen; }
     char* GetEntryBuffer() { return mEntry; }
     const CUITextLabel& GetOwnIdLabel() const { return mOwnId; }
+    const CTutorialWidget& GetPointer() const { return mPointer; }
 
 private:
     void DeleteRows();
@@ -57,6 +59,7 @@ private:
     SUserEntry mChosen{};
     CUserInfoWidget* mFollowRow = nullptr;
     std::vector<CUserInfoWidget*> mRows;
+    CTutorialWidget mPointer;  // on the sample hotel row during the visiting step
 };
 
 void OpenFriendWindow();

@@ -119,6 +119,7 @@ void CShopWindow::Release() {
     gLastOffset = refused ? 0 : mList.GetScrollOffset();
     for (CUIImage& icon : mTabIcons) icon.RemoveFromParent();
     ClearList();
+    mPointer.RemoveFromParent();
     for (CUIButton& button : mTabButtons) button.RemoveFromParent();
     mPanel.RemoveFromParent();
     mList.RemoveFromParent();
@@ -140,11 +141,36 @@ void CShopWindow::Release() {
     }
 }
 
+// The pointer goes into the list where the filling placed it on the guide's own tab, and
+// onto that tab's button from any other tab.
+void CShopWindow::UpdateTutorialPointer() {
+    mPointer.RemoveFromParent();
+    const int mode = GetGuideMode();
+    const float g = static_cast<float>(GetSafeAreaLeft());
+    int32_t guideTab = -1;
+    float tabX = 0;
+    if (mode == kGuideDecoration) {
+        guideTab = kDecorationsTab;
+        tabX = g + 300;
+    } else if (mode == kGuideBuilding && GetGuideBuildingLevel() == 0) {
+        guideTab = kFacilitiesTab;
+        tabX = g + 120;
+    }
+    if (guideTab < 0) return;
+    if (mTab == guideTab) {
+        mList.AddChild(&mPointer);
+    } else {
+        mPointer.SetPointer(2, tabX, 90);
+        AddChild(&mPointer);
+    }
+}
+
 void CShopWindow::Draw(float offsetX, float offsetY) {
     if (!mHidden) CUIWindow::Draw(offsetX, offsetY);
 }
 
 void CShopWindow::ClearList() {
+    if (mPointer.GetParent() == &mList) mList.RemoveChild(&mPointer);
     while (CUIWidget* child = mList.GetFirstChild()) {
         mList.RemoveChild(child);
         delete child;
@@ -210,8 +236,10 @@ void CShopWindow::FillBuildingTab(float startOffset) {
             return;
         }
         PlaceCard(card, n);
-        if (guide && type == GetGuideBuildingType())
+        if (guide && type == GetGuideBuildingType()) {
             startOffset = facilities ? std::max(0.0f, card->GetX() - g) : card->GetX();
+            mPointer.SetPointer(0, card->GetX() + card->GetWidth() - 20, card->GetY() + card->GetHeight() / 2 - 20);
+        }
     }
     mList.UpdateContentSize();
     auto* margin = new CUIColorImage();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ui/game_window.h"
+#include "ui/tutorial_marker.h"
 #include "ui/ui_button.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
@@ -49,7 +50,7 @@ public:
     void FillCoinPackTab(float startOffset);
     void FillDiamondPackTab(float startOffset);
     void ShowStorePrices();
-    void UpdateTutorialPointer() {}
+    void UpdateTutorialPointer();
     void ClearList();
 
     void Draw(float offsetX, float offsetY) override;
@@ -65,6 +66,7 @@ public:
     CShopItemWidget* GetDiamondCard(int i) const { return mDiamondCards[i]; }
     // The card with the command id in the list, or null.
     CShopItemWidget* FindCard(int32_t commandId);
+    const CTutorialWidget& GetPointer() const { return mPointer; }
 
 private:
     void ChooseBuilding(int32_t type);
@@ -82,6 +84,7 @@ private:
     CUIImage mTabIcons[kShopTabCount];
     CUIButton mTabButtons[kShopTabCount];
     CUIScroller mList;
+    CTutorialWidget mPointer;  // on the guide's card, or on the tab that shows it
     CShopItemWidget* mDiamondCards[kDiamondPackCount] = {};
     int32_t mChosenType = -1;
 };

@@ -129,6 +129,7 @@ void CTourInfoWindow::Initialize() {
 void CTourInfoWindow::Release() {
     UnsubscribeMessage(this, kChannelGameServer, kMsgFollowListLoaded);
     UnsubscribeMessage(this, kChannelGameServer, kMsgTourSent);
+    mPointer.RemoveFromParent();
     DeleteRows();
     for (CUITextLabel& label : mDurationLabels) label.RemoveFromParent();
     for (CUIButton*& button : mDurations) button = nullptr;
@@ -167,6 +168,23 @@ void CTourInfoWindow::SelectDuration(uint32_t index) {
     mDurations[index]->SetImages(&mDurationSelected, &mDurationSelected);
     mDurationLabels[index].SetAlpha(1.0f);
     if (mPartner && mSend) mSend->SetEnabled(true);
+    PlacePointer();
+}
+
+void CTourInfoWindow::PlacePointer() {
+    mPointer.RemoveFromParent();
+    if (GetTutorialStep() != kTutorialTour || IsTourActive()) return;
+    if (!mPartner) {
+        mPointer.SetPointer(0, 250, 55);
+        mList.AddChild(&mPointer);
+        return;
+    }
+    if (mDuration < kTourDurationCount && mSend) {
+        mPointer.SetPointer(0, 820, mSend->GetY() + 45);
+    } else {
+        mPointer.SetPointer(0, 710, 155);
+    }
+    AddChild(&mPointer);
 }
 
 void CTourInfoWindow::SelectPartner(CUserInfoWidget* row) {
@@ -179,6 +197,7 @@ void CTourInfoWindow::SelectPartner(CUserInfoWidget* row) {
 
 void CTourInfoWindow::BuildPartnerList(bool ok) {
     HideSocialLoading();
+    mPointer.RemoveFromParent();
     DeleteRows();
     auto* sample = new CUserInfoWidget(SUserEntry{});
     sample->SetupSamplePartnerRow(kCmdSamplePartner);
@@ -198,6 +217,7 @@ void CTourInfoWindow::BuildPartnerList(bool ok) {
         }
     }
     mList.UpdateContentSize();
+    PlacePointer();
     if (!IsTourActive()) return;
     const char* targetText = GetTourTargetId();
     const uint32_t target =
@@ -267,6 +287,7 @@ void CTourInfoWindow::HandleEvent(SEventMessage* message) {
             break;
         case kCmdSamplePartner:
             SelectPartner(RowOf(message));
+            PlacePointer();
             break;
         case kCmdSend:
             if (!IsTourActive())

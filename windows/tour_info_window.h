@@ -7,6 +7,7 @@
 
 #include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/tutorial_marker.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
 #include "ui/ui_scroller.h"
@@ -35,12 +36,15 @@ public:
     const CUserInfoWidget* GetSelectedPartner() const { return mPartner; }
     const std::vector<CUserInfoWidget*>& GetRows() const { return mRows; }
     CUIButton* GetSendButton() const { return mSend; }
+    const CTutorialWidget& GetPointer() const { return mPointer; }
     CUIButton* GetDurationButton(uint32_t index) const {
         return index < kTourDurationCount ? mDurations[index] : nullptr;
     }
     const CUITextLabel& GetSendLabel() const { return mSendLabel; }
 
 private:
+    // During the tutorial's tour step: on the sample row, then the durations, then send.
+    void PlacePointer();
     void SelectDuration(uint32_t index);
     void SelectPartner(CUserInfoWidget* row);
     void BuildPartnerList(bool ok);
@@ -60,6 +64,7 @@ private:
     CUITextLabel mLengthLabel, mPartnerLabel;
     CUIImage mSendFace;
     CUIButton* mSend = nullptr;
+    CTutorialWidget mPointer;
     CUITextLabel mSendLabel;
     uint32_t mDuration = kNoTourDuration;
     uint32_t mShownSeconds = 0xFFFFFFFFu;

@@ -141,6 +141,7 @@ void CUpgradeWindow::Initialize() {
                FormatTextId(kSizeText, {GetCurrentFloorWidth(), GetCurrentFloorHeight()}).c_str(),
                FormatTextId(kSizeText, {nextW, nextH}).c_str(), 60);
         AddPriceButton(PriceText(GetCost()).c_str(), 0);
+        if (GetTutorialStep() == kExpansionTutorialStep) AddPointer();
     } else {
         const SBuildingLevelRow* next = building->GetNextLevelRow();
         if (!next) {
@@ -157,6 +158,9 @@ void CUpgradeWindow::Initialize() {
         SetRow(3, GetText(kGuestPriceText), Money(building->GetPrice()).c_str(),
                Money(next->guestPrice + building->GetPriceBonus()).c_str(), 0);
         AddPriceButton(PriceText(next->price).c_str(), 20);
+        if (GetGuideMode() == kGuideBuilding && GetGuideBuildingType() == building->GetType() &&
+            GetGuideBuildingLevel() == building->GetLevel() + 1)
+            AddPointer();
         mTimeIcon.SetImage(77);
         mTimeIcon.SetPosition(400, 305);
         AddChild(&mTimeIcon);
@@ -171,8 +175,13 @@ void CUpgradeWindow::Initialize() {
     mPreview = CreatePreview(building->GetType(), GetCurrentFloorIndex());
 }
 
+void CUpgradeWindow::AddPointer() {
+    mPointer.SetPointer(0, 505, 375);
+    AddChild(&mPointer);
+}
+
 void CUpgradeWindow::Release() {
-    CUIWidget* members[] = {&mTitle, &mArrows[0], &mArrows[1], &mPanel, &mTimeIcon, &mTimeLabel};
+    CUIWidget* members[] = {&mTitle, &mArrows[0], &mArrows[1], &mPanel, &mTimeIcon, &mTimeLabel, &mPointer};
     for (CUIWidget* member : members) member->RemoveFromParent();
     for (auto& row : mRows)
         for (CUITextLabel& label : row) label.RemoveFromParent();

@@ -8,6 +8,7 @@
 
 #include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/tutorial_marker.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
 
@@ -48,10 +49,12 @@ public:
     CUITextLabel& GetRowLabel(int row, int column) { return mRows[row][column]; }
     CUITextLabel& GetTimeLabel() { return mTimeLabel; }
     CUIButton* GetPriceButton() const { return mPriceButton; }
+    const CTutorialWidget& GetPointer() const { return mPointer; }
     CMapObject* GetPreview() const { return mPreview; }
     CBaseBuildingObject* GetFinishTarget();
 
 private:
+    void AddPointer();
     CBaseBuildingObject* LiveBuilding();
     bool IsHotelExpansion();
 
@@ -69,6 +72,7 @@ private:
     CUITextLabel mTimeLabel;
     CUITextLabel mRows[4][3];
     CUIButton* mPriceButton = nullptr;
+    CTutorialWidget mPointer;  // on the price button while the tutorial or a guide asks for this upgrade
     uint8_t mExpanded = 0;
 };
 

@@ -1,10 +1,9 @@
 // Floor rebuild.
 #include "world/floor_rebuild.h"
 
-#include "buildings/fixed_pieces.h"
-#include "world/deco_ad.h"
-#include "world/deco_object.h"
 #include "world/deco_wall.h"
+#include "world/map_object.h"
+#include "world/map_object_factory.h"
 #include "world/map_view.h"
 #include "world/world_manager.h"
 
@@ -66,42 +65,8 @@ void DeleteFixedPieces(uint32_t floorIndex) {
 }  // namespace
 
 CMapObject* CreateFixedPiece(int32_t type, int32_t x, int32_t y, bool flipped) {
-    CMapObject* o = nullptr;
-    switch (type) {
-        case kTypeReception:
-            o = new CReception();
-            break;
-        case kTypeBackWall:
-            o = new CFloor01(type);
-            break;
-        case kTypeStreet:
-        case kTypeFenceA:
-        case kTypeFenceB:
-        case kTypeStairsUp:
-        case kTypeStairsDown:
-            o = new CDecoObject(type);
-            break;
-        case kTypeItemShop:
-            o = new CItemShop();
-            break;
-        case kTypeTourAgency:
-            o = new CTourAgency();
-            break;
-        case kTypeGameStudio:
-            o = new CGameStudio();
-            break;
-        case kTypeAdBoard:
-            o = new CDecoAd();
-            break;
-        default:
-            if (type >= 27 && type <= 34) o = new CDecoWall(type);
-            break;
-    }
-    if (o == nullptr) return nullptr;
-    o->LoadGraphics();
-    o->SetGridPosition(x, y);
-    o->SetFlipped(flipped);
-    return o;
+    if (type < 0) return nullptr;
+    return CreateMapObject(static_cast<uint32_t>(type), x, y, flipped ? 1 : 0, false, 0);
 }
 
 void RebuildFloor(uint32_t floorIndex) {

@@ -1,25 +1,45 @@
-// Types whose class has not been written yet are built from their definition row: a
-// decoration becomes a CSavableDeco, a facility a plain building showing its icon and
-// earning its row's income. Classes are entered in CreateForType as they are written.
+// The one factory of map objects by type: the placement and shop windows, the save
+// loader and the floor rebuild all make their objects here. Types whose class has not been
+// written yet are built from their definition row: a decoration becomes a CSavableDeco, a
+// facility a plain building showing its icon and earning its row's income.
 #include "world/map_object_factory.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include "buildings/air_balloon.h"
 #include "buildings/attraction.h"
 #include "buildings/bathroom.h"
 #include "buildings/cash_machine.h"
+#include "buildings/game_studio.h"
 #include "buildings/guest_room.h"
 #include "buildings/reception.h"
 #include "buildings/shop_template.h"
+#include "buildings/street_pieces.h"
 #include "buildings/temple_gate.h"
 #include "gamedata/building_defs.h"
 #include "world/base_building.h"
 #include "world/building_world.h"
+#include "world/deco_ad.h"
+#include "world/deco_object.h"
+#include "world/deco_wall.h"
 #include "world/savable_deco.h"
 
 namespace {
 constexpr uint32_t kLastType = kBuildingTypeCount - 1;
 constexpr int32_t kGameStudioType = 139;
-constexpr int32_t kTourAgencyType = 37;  // the game studio uses its rows, name and icon
+constexpr int32_t kItemShopType = 36, kTourAgencyType = 37, kAdBoardType = 277;
+constexpr int32_t kFirstWallType = 27, kLastWallType = 34;
+
+// Floor tiles, fences and wall pieces: one cell each, walkable, drawn under what stands on them.
+constexpr int32_t kFloorPieceTypes[] = {4,   18,  25,  26,  45,  47,  95,  96,  97,  98,  103, 104, 105, 108, 109, 110,
+                                        112, 113, 119, 215, 216, 217, 218, 230, 231, 237, 238, 250, 252, 255, 269, 279,
+                                        294, 302, 332, 333, 334, 335, 336, 365, 375, 376, 384, 413, 414, 421, 422};
+static_assert(std::size(kFloorPieceTypes) == 47);
+// Street, fences and stairs: scenery of the floor's own layout.
+constexpr int32_t kSceneryTypes[] = {14, 15, 35, 87, 88};
+
+bool IsOneOf(const int32_t* first, const int32_t* last, int32_t type) { return std::find(first, last, type) != last; }
 
 // A facility shown by its icon until its own class exists.
 class CIconFacility : public CBaseBuildingObject {
@@ -41,8 +61,11 @@ private:
     SSpritePart mImage;
 };
 
-CBaseBuildingObject* CreateForType(uint32_t type) {
-    const int32_t t = type == kGameStudioType ? kTourAgencyType : static_cast<int32_t>(type);
+CMapObject* CreateForType(uint32_t type) {
+    const int32_t t = static_cast<int32_t>(type);
+    if (IsOneOf(std::begin(kFloorPieceTypes), std::end(kFloorPieceTypes), t)) return new CFloor01(t);
+    if (IsOneOf(std::begin(kSceneryTypes), std::end(kSceneryTypes), t)) return new CDecoObject(t);
+    if (t >= kFirstWallType && t <= kLastWallType) return new CDecoWall(t);
     if (CBaseBuildingObject* shop = CreateShopBuilding(t)) return shop;
     if (CBaseBuildingObject* room = CreateGuestRoom(t)) return room;
     if (CBaseBuildingObject* bathroom = CreateBathroom(t)) return bathroom;
@@ -61,11 +84,20 @@ CBaseBuildingObject* CreateForType(uint32_t type) {
             return new CAirBalloon01(t);
         case 151:
             return new CTempleGate();
+        case kItemShopType:
+            return new CItemShop();
+        case kTourAgencyType:
+            return new CTourAgency();
+        // Built on the tour agency's rows, name and icon.
+        case kGameStudioType:
+            return new CGameStudio();
+        case kAdBoardType:
+            return new CDecoAd();
         default:
             break;
     }
     const SBuildingDef* def = GetBuildingDef(type);
-    if (def && def->facility == 0 && type != kGameStudioType) return new CSavableDeco(t);
+    if (def && def->facility == 0) return new CSavableDeco(t);
     return new CIconFacility(t);
 }
 
@@ -97,7 +129,7 @@ bool IsReadyToCombine(const CBaseBuildingObject& b) {
 
 CMapObject* CreateMapObject(uint32_t type, int32_t x, int32_t y, uint8_t flipped, bool addToFloor, int32_t floor) {
     if (type > kLastType) return nullptr;
-    CBaseBuildingObject* object = CreateForType(type);
+    CMapObject* object = CreateForType(type);
     object->LoadGraphics();
     object->SetGridPosition(x, y);
     object->SetFlipped(flipped != 0);

@@ -51,6 +51,7 @@ struct SMapView {
     std::list<SFloatingText> texts;
     std::unique_ptr<CUITextLabel> hintLabel;      // text 590, made on first use
     std::unique_ptr<CTutorialWidget> guideArrow;  // made on first use
+    int32_t guideArrowsDrawn = 0;                 // by the last DrawMap
 };
 SMapView gView;
 
@@ -361,6 +362,7 @@ void DrawFloorPlane(uint32_t floor) {
 }
 
 void DrawMap(bool overlays) {
+    gView.guideArrowsDrawn = 0;
     DrawBackground();
     PushMapTransform(gView.cx, gView.cy, gView.z);
     DrawGround();
@@ -450,7 +452,10 @@ void DrawGuideArrow(float x, float y) {
     }
     gView.guideArrow->SetPosition(x, y);
     gView.guideArrow->Draw(0, 0);
+    ++gView.guideArrowsDrawn;
 }
+
+int32_t GetGuideArrowsDrawn() { return gView.guideArrowsDrawn; }
 
 void DrawHintLabel(float x, float y) {
     if (!gView.hintLabel) {

@@ -72,6 +72,8 @@ void ClearFloatingTexts();
 // The placement hint (text 590) and the guide arrow, drawn at a map point.
 void DrawHintLabel(float x, float y);
 void DrawGuideArrow(float x, float y);
+// How many guide arrows the last DrawMap drew.
+int32_t GetGuideArrowsDrawn();
 
 struct SFloatingTextView {
     std::string text;

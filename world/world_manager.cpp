@@ -455,8 +455,10 @@ uint32_t CountGuests() {
 CMapObject* PickObjectAt(bool buildingsOnly, float screenX, float screenY) {
     SWorldPoint w = ScreenToWorld({screenX, screenY});
     w.y = AdjustWorldYForFloor(0, w.x, w.y);
+    // The tile under the finger, not clamped into the floor: a clamped tile would hand a
+    // touch on the street or the reception to whatever building stands on the floor's edge.
     int32_t tx = 0, ty = 0;
-    WorldToTile(&tx, &ty, 0, w.x, w.y);
+    WorldToTile(&tx, &ty, 1, w.x, w.y);
     CMapObject* best = nullptr;
     float bestDepth = 0;
     for (CMapObject* o : GetFloorObjects(gWorld.floorOnScreen)) {

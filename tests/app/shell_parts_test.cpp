@@ -39,13 +39,25 @@ TEST(InputScript, ParsesLinesAndNamesTheBadOne) {
     EXPECT_EQ(touches[1].phase, 2);
     EXPECT_FLOAT_EQ(touches[1].x, 10.5f);
 
-    const char* bad[] = {"1 tapped 1 1",      "1 began 1",   "-1 began 1 1",
-                         "1 began 1 1 extra", "x began 1 1", "1 began nan 1"};
+    const char* bad[] = {"1 tapped 1 1",  "1 began 1", "-1 began 1 1", "1 began 1 1 extra", "x began 1 1",
+                         "1 began nan 1", "1 text",    "1 text ",      "-1 text Ann"};
     for (const char* line : bad) {
         touches.clear();
         EXPECT_FALSE(ParseInputScript(std::string("0 began 1 1\n") + line, &touches, &error)) << line;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
     }
+}
+
+// A text line keeps the rest of the line, inner and trailing spaces too, as typed text.
+TEST(InputScript, TextLinesCarryTheRestOfTheLine) {
+    std::vector<SScriptedTouch> lines;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("5 text Ann Lee \r\n6 text \xC3\xA9\n", &lines, &error)) << error;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].frame, 5);
+    EXPECT_EQ(lines[0].phase, kScriptedTextPhase);
+    EXPECT_EQ(lines[0].text, "Ann Lee ");
+    EXPECT_EQ(lines[1].text, "\xC3\xA9");
 }
 
 // The dispatcher truncates pixel x scale; the scripted pixel must land on the unit.

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "buildings/game_studio.h"
+#include "buildings/street_pieces.h"
+
 #include <memory>
 
 #include "building_test_support.h"
@@ -9,23 +14,35 @@
 #include "world/savable_deco.h"
 
 TEST_F(BuildingTest, FactoryMakesEveryTypeWithItsFootprint) {
+    const std::set<uint32_t> floorPieces = {4,   18,  25,  26,  45,  47,  95,  96,  97,  98,  103, 104,
+                                            105, 108, 109, 110, 112, 113, 119, 215, 216, 217, 218, 230,
+                                            231, 237, 238, 250, 252, 255, 269, 279, 294, 302, 332, 333,
+                                            334, 335, 336, 365, 375, 376, 384, 413, 414, 421, 422};
+    const std::set<uint32_t> scenery = {14, 15, 35, 87, 88, 27, 28, 29, 30, 31, 32, 33, 34};
+    // Decorations with classes of their own: balloons, the temple gate, the street pieces.
+    const std::set<uint32_t> ownDecoClass = {124, 131, 132, 133, 151, 36, 37, 139, 277};
     for (uint32_t type = 0; type < kBuildingTypeCount; ++type) {
         std::unique_ptr<CMapObject> object(CreateMapObject(type, 2, 3, 1, false, 4));
         ASSERT_NE(object, nullptr) << type;
-        ASSERT_EQ(object->GetKind(), kMapObjectBuilding) << type;
-        const auto* b = static_cast<CBaseBuildingObject*>(object.get());
-        EXPECT_EQ(b->GetType(), type == 139 ? 37 : int32_t(type));
-        const SBuildingDef* def = GetBuildingDef(type == 139 ? 37 : type);
-        EXPECT_EQ(object->GetFootprintWidth(), def->footprintWidth) << type;
-        EXPECT_EQ(object->GetFootprintDepth(), def->footprintDepth) << type;
         EXPECT_EQ(object->GetCellX(), 2);
         EXPECT_EQ(object->GetCellY(), 3);
         EXPECT_TRUE(object->IsFlipped());
         EXPECT_EQ(object->GetFloor(), 4);
-        // Balloons and the temple gate are decorations with classes of their own.
-        const bool ownDecoClass = (type >= 131 && type <= 133) || type == 124 || type == 151;
+        if (scenery.count(type)) {
+            EXPECT_NE(object->GetKind(), kMapObjectBuilding) << type;
+            object->UnloadGraphics();
+            continue;
+        }
+        ASSERT_EQ(object->GetKind(), kMapObjectBuilding) << type;
+        const auto* b = static_cast<CBaseBuildingObject*>(object.get());
+        EXPECT_EQ(b->GetType(), type == 139 ? 37 : int32_t(type));
+        EXPECT_EQ(dynamic_cast<CGameStudio*>(object.get()) != nullptr, type == 139) << type;
+        EXPECT_EQ(dynamic_cast<CFloor01*>(object.get()) != nullptr, floorPieces.count(type) == 1) << type;
+        const SBuildingDef* def = GetBuildingDef(type == 139 ? 37 : type);
+        EXPECT_EQ(object->GetFootprintWidth(), def->footprintWidth) << type;
+        EXPECT_EQ(object->GetFootprintDepth(), def->footprintDepth) << type;
         EXPECT_EQ(dynamic_cast<CSavableDeco*>(object.get()) != nullptr,
-                  def->facility == 0 && type != 139 && !ownDecoClass)
+                  def->facility == 0 && !ownDecoClass.count(type) && !floorPieces.count(type))
             << type;
         object->UnloadGraphics();
     }

@@ -1,0 +1,172 @@
+// The tutorial from the first start to its end, played through the game's own start-up
+// on the null backends with touches as a player makes them. Every tap is found on screen
+// (a button's centre, a cell's middle), and each step must point at what it asks for.
+//
+// LUMBREVALE_RECORD_TUTORIAL=FILE writes the touches of the play as the harness's input
+// lines, which is how tests/data/input/tutorial.txt is recorded again after the layout or
+// the art changed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game_test_support.h"
+#include "gamedata/player_profile.h"
+#include "ui/window_stack.h"
+#include "windows/main_window.h"
+#include "windows/mascot_window.h"
+#include "windows/pending_calls.h"
+#include "world/map_view.h"
+#include "world/world_manager.h"
+
+namespace {
+
+class TutorialTest : public GameTest {
+protected:
+    void TearDown() override {
+        if (const char* file = std::getenv("LUMBREVALE_RECORD_TUTORIAL")) {
+            std::ofstream out(file);
+            out << "# A new offline game from the title screen through every tutorial step, at\n"
+                   "# --size 1280x720 --fixed-dt 0.016 --seed 1. Recorded by tests/game/tutorial_test.cpp.\n";
+            for (const std::string& line : Recorded()) out << line << "\n";
+        }
+        GameTest::TearDown();
+    }
+
+    // The guide's box: one tap a text once its typewriter has finished.
+    void CloseGuide(int texts) {
+        for (int i = 0; i < texts; ++i) {
+            Settle();
+            ASSERT_TRUE(TopIs<CMascotWindow>()) << "text " << i;
+            Seconds(kGuideTextSeconds);
+            Tap(ScreenW() / 2, ScreenH() - 105);
+        }
+        Seconds(kSettleSeconds);
+        ASSERT_FALSE(TopIs<CMascotWindow>());
+    }
+
+    CMapObject* FirstOfType(int32_t type) {
+        for (CMapObject* o : GetFloorObjects(0))
+            if (!o->IsRemoved() && BuildingTypeOf(o) == type) return o;
+        return nullptr;
+    }
+
+    // A guide arrow over the map (the frame has just been drawn).
+    static bool MapPoints() { return GetGuideArrowsDrawn() > 0; }
+
+    static constexpr float kGuideTextSeconds = 2.5f;  // longer than any guide text's typewriter
+};
+
+TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAt) {
+    Seconds(1);
+    Tap(450, 525);  // New Game
+    Tap(462, 391);  // Play Offline
+    Seconds(2);
+    ASSERT_EQ(GetTutorialStep(), 0u);
+    const uint32_t startMoney = GetMoney();
+
+    // 0: the shop's first room, placed where the placement window puts it.
+    CloseGuide(2);
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "shop button";
+    ASSERT_TRUE(TapButton(10));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "room card";
+    ASSERT_TRUE(TapButton(100));
+    ASSERT_TRUE(TapButton(2));
+    EXPECT_EQ(GetTutorialStep(), 1u);
+
+    // 1: coffee beans from the item shop on the street.
+    CloseGuide(2);
+    EXPECT_TRUE(MapPoints()) << "item shop cell";
+    TapCell(-2, 0);
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "item row";
+    ASSERT_TRUE(TapButton(4 + 2));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "buy button";
+    ASSERT_TRUE(TapButton(1));
+    EXPECT_EQ(GetTutorialStep(), 2u);
+    ASSERT_TRUE(TapButton(0));  // the bought-item box
+
+    // 2: the beans go into the coffee stand.
+    CloseGuide(1);
+    EXPECT_TRUE(MapPoints()) << "coffee stand";
+    ASSERT_NE(FirstOfType(5), nullptr);
+    TapObject(FirstOfType(5));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "use-item action";
+    ASSERT_TRUE(TapButton(2));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "item row";
+    ASSERT_TRUE(TapButton(3 + 2));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "use button";
+    ASSERT_TRUE(TapButton(1));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "result";
+    ASSERT_TRUE(TapButton(0));  // the reveal at once
+    ASSERT_TRUE(TapButton(0));  // closed
+    EXPECT_EQ(GetTutorialStep(), 3u);
+
+    // 3: the reception expands the hotel.
+    CloseGuide(1);
+    EXPECT_TRUE(MapPoints()) << "reception";
+    TapObject(FindReception());
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "upgrade action";
+    ASSERT_TRUE(TapButton(4));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "price button";
+    ASSERT_TRUE(TapButton(1));
+    EXPECT_EQ(GetTutorialStep(), 4u);
+    ASSERT_TRUE(TapButton(0));  // the expansion's result
+
+    // 4: a visit to the sample hotel and back home.
+    CloseGuide(1);
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "friends button";
+    ASSERT_TRUE(TapButton(11));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "sample hotel row";
+    ASSERT_TRUE(TapButton(5));
+    ASSERT_TRUE(TapButton(0));  // Visit
+    Seconds(kSettleSeconds);
+    CloseGuide(1);
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "home button";
+    ASSERT_TRUE(TapButton(10));
+    EXPECT_EQ(GetTutorialStep(), 5u);
+
+    // 5: a two-hour tour to the sample hotel from the tour agency.
+    CloseGuide(1);
+    EXPECT_TRUE(MapPoints()) << "tour agency";
+    TapCell(-2, 4);
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "sample partner";
+    ASSERT_TRUE(TapButton(6));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "duration";
+    ASSERT_TRUE(TapButton(0));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "send";
+    ASSERT_TRUE(TapButton(7));
+    EXPECT_EQ(GetTutorialStep(), 6u);
+
+    // 6: a name and an avatar.
+    CloseGuide(2);
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "avatar button";
+    ASSERT_TRUE(TapStatusButton(3));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "name button";
+    ASSERT_TRUE(TapButton(1));
+    TypeText("Ann");
+    ASSERT_TRUE(TapButton(0));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "avatars";
+    ASSERT_TRUE(TapButton(3 + 4));
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "OK";
+    ASSERT_TRUE(TapButton(0));
+    EXPECT_EQ(GetTutorialStep(), 7u);
+    EXPECT_STREQ(GetPlayerName(), "My HotelAnn");  // typed after the name the field starts with
+
+    // 7: the quests.
+    CloseGuide(1);
+    EXPECT_TRUE(HasPointer(GetTopWindow())) << "quest badge";
+    ASSERT_TRUE(TapButton(20));
+    EXPECT_EQ(GetTutorialStep(), 8u);
+    EXPECT_TRUE(IsTutorialDone());
+    CloseGuide(1);
+
+    // The starting money covered every cost on the way.
+    EXPECT_LT(GetMoney(), startMoney);
+    Seconds(kSettleSeconds);
+}
+
+}  // namespace
