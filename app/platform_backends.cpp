@@ -53,7 +53,12 @@ void InstallPlatformBackends() {
     SetHttpClient(CreateCurlHttpClient());
     // The backup lives on the server, so it outlives this data folder.
     SetCloudDatabase(CreateCurlCloudDatabase(GetOnlineSetting(kSettingBackupUrl), GetCloudService()));
+#if defined(LUMBREVALE_SANDBOX_STORE)
     SetStore(CreateSandboxStore(GetOnlineSetting(kSettingSandboxStore) == "1"));
+#else
+    // Real payments cannot be made here: with no store installed the shop says it is not ready.
+    SetStore(nullptr);
+#endif
 }
 
 void InstallTextInput(SDL_Window*) {

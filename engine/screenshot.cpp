@@ -45,7 +45,12 @@ void TakePendingScreenshot() {
     gShot.requested = 0;
     auto image = std::make_unique<SRgbaImage>();
     const bool taken = gSource && gSource(image.get()) && image->width > 0;
-    if (taken) gShot.held = std::move(image);
+    // A failed shot drops the picture before it: a share after it must not send an
+    // older screen as if it were this one.
+    if (taken)
+        gShot.held = std::move(image);
+    else
+        gShot.held.reset();
     const SEventMessage message(kMsgScreenshotReady, taken ? 1 : 0, 0, 0, 0, 0);
     BroadcastMessage(kChannelPlatform, &message, 0.0f);
 }

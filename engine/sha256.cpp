@@ -3,6 +3,7 @@
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
 #include <immintrin.h>
 #define LUMBREVALE_SHA_EXTENSIONS 1
 #endif
@@ -108,9 +109,13 @@ __attribute__((target("sha,sse4.1"))) void TransformBlocksShaExtensions(uint32_t
     _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), _mm_alignr_epi8(dchg, feba, 8));
 }
 
+// Asked through CPUID: clang 14 (the fuzz builds) knows no "sha" feature name for
+// __builtin_cpu_supports.
 bool HasShaExtensions() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx) || !(ecx & bit_SSE4_1)) return false;
+    if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return false;
+    return (ebx & bit_SHA) != 0;
 }
 #endif
 

@@ -6,6 +6,7 @@
 #include "engine/main_queue.h"
 #include "online/account_file.h"
 #include "platform/clouddb.h"
+#include "platform/store.h"
 
 namespace {
 bool gUploadBusy = false;
@@ -78,7 +79,8 @@ void ReleaseCloudBackup() {
 bool UploadAccountBackup() {
     if (gUploadBusy) return true;
     ICloudDatabase* database = GetCloudDatabase();
-    if (!database) return false;
+    // The backup holds the save, and with it what a sandbox store credited.
+    if (!database || IsSandboxStoreInstalled()) return false;
     gUploadBusy = true;
     database->GetAccountStatus([](ECloudAccountStatus status) {
         PostToMainQueue([status] {

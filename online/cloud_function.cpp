@@ -22,6 +22,7 @@ const SCloudFunction kCloudFunctions[kCloudFunctionCount] = {
 namespace {
 struct SCloudFunctionSlot {
     bool busy = false;
+    uint32_t serial = 0;  // of the call whose reply the slot waits for
     int32_t status = kCloudStatusOk;
     uint32_t time = 0;  // wall-clock seconds of the last completed call; 0 = never
     std::unique_ptr<std::string> reply;
@@ -36,8 +37,11 @@ uint32_t gCredentialGeneration = 0;
 
 bool IsValidKind(int kind) { return kind >= 0 && kind < kCloudFunctionCount; }
 
-// Replies are kept only when they are JSON objects; anything else is a failed call.
-void OnCloudFunctionCompleted(int kind, bool ok, const std::string& reply) {
+// Replies are kept only when they are JSON objects; anything else is a failed call. A
+// reply to a call the slot no longer waits for (a newer call replaced it, or the
+// credentials were renewed since) is dropped: it would be read as the answer to the newer
+// request.
+void OnCloudFunctionCompleted(int kind, uint32_t serial, bool ok, const std::string& reply) {
     int32_t status = kCloudStatusFailed;
     std::string text;
     if (ok) {
@@ -47,7 +51,8 @@ void OnCloudFunctionCompleted(int kind, bool ok, const std::string& reply) {
             status = kCloudStatusOk;
         }
     }
-    PostToMainQueue([kind, status, text = std::move(text)] {
+    PostToMainQueue([kind, serial, status, text = std::move(text)] {
+        if (serial != gSlots[kind].serial) return;
         FinishCloudFunction(kind, status, status == kCloudStatusOk ? text.c_str() : nullptr);
     });
 }
@@ -62,8 +67,13 @@ void Announce(int kind, int32_t status) {
 void SetCloudService(std::unique_ptr<ICloudService> service) { gInstalledService = std::move(service); }
 ICloudService* GetCloudService() { return gInstalledService.get(); }
 
+static void ForgetCallsInFlight() {
+    for (SCloudFunctionSlot& slot : gSlots) ++slot.serial;
+}
+
 int InitCloudCredentials() {
     ++gCredentialGeneration;
+    ForgetCallsInFlight();
     gIdentityId.clear();
     ResetCloudFunctionSlots();
     ICloudService* service = GetCloudService();
@@ -85,6 +95,7 @@ int InitCloudCredentials() {
 
 void ReleaseCloudCredentials() {
     ++gCredentialGeneration;
+    ForgetCallsInFlight();
     ClearCloudFunctionSlots();
     gHasProvider = false;
     gIdentityId.clear();
@@ -146,14 +157,16 @@ void CallCloudFunction(int kind, const Json::Value& parameters, bool force) {
         }
     }
     slot.busy = true;
+    const uint32_t serial = ++slot.serial;
     if (!HasCloudIdentity()) {
         FinishCloudFunction(kind, kCloudStatusNoIdentity, nullptr);
         return;
     }
     slot.status = kCloudStatusOk;
     const std::string payload = WriteJsonText(BuildCloudFunctionPayload(parameters), false);
-    GetCloudService()->Invoke(function.name, payload,
-                              [kind](bool ok, const std::string& reply) { OnCloudFunctionCompleted(kind, ok, reply); });
+    GetCloudService()->Invoke(function.name, payload, [kind, serial](bool ok, const std::string& reply) {
+        OnCloudFunctionCompleted(kind, serial, ok, reply);
+    });
 }
 
 void FinishCloudFunction(int kind, int32_t status, const char* text) {

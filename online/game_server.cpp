@@ -17,6 +17,7 @@
 #include "online/cloud_function.h"
 #include "online/object_store.h"
 #include "online/online_host.h"
+#include "platform/store.h"
 #include "text/word_filter.h"
 
 namespace {
@@ -141,7 +142,9 @@ void CGameServer::RequestLogin() {
 
 void CGameServer::UploadSave(const uint8_t* bytes, uint32_t length) {
     const uint32_t playSeconds = GetPlaySeconds();
-    if (!IsOnline(false) || playSeconds < GetAccountSaveRevision() || !bytes || length == 0) {
+    // A sandbox store's diamonds were never paid for; they never reach the server as the player's.
+    if (IsSandboxStoreInstalled() || !IsOnline(false) || playSeconds < GetAccountSaveRevision() || !bytes ||
+        length == 0) {
         Send(kMsgUserWritten, 0);
         return;
     }
@@ -182,7 +185,13 @@ void CGameServer::Follow(uint32_t target) {
         Send(kMsgFollowDone, 0);
         return;
     }
-    mPendingTarget = target;
+    // One follow at a time: a second one is answered now as not done rather than taking
+    // the place of the target the server is following.
+    if (IsCloudFunctionBusy(kCloudFollow)) {
+        Send(kMsgFollowDone, 0);
+        return;
+    }
+    mPendingFollow = target;
     Json::Value parameters(Json::objectValue);
     parameters["id"] = IdText(GetAccountUserId());
     parameters["target_id"] = IdText(target);
@@ -194,7 +203,11 @@ void CGameServer::Unfollow(uint32_t target) {
         Send(kMsgUnfollowDone, 0);
         return;
     }
-    mPendingTarget = target;
+    if (IsCloudFunctionBusy(kCloudUnfollow)) {
+        Send(kMsgUnfollowDone, 0);
+        return;
+    }
+    mPendingUnfollow = target;
     Json::Value parameters(Json::objectValue);
     parameters["id"] = IdText(GetAccountUserId());
     parameters["target_id"] = IdText(target);
@@ -223,18 +236,20 @@ void CGameServer::RequestRanking(bool byCoins) {
 void CGameServer::SearchUserById(uint32_t id) {
     Json::Value parameters(Json::objectValue);
     parameters["id"] = IdText(id);
-    CallCloudFunction(kCloudSearchUser, parameters, false);
+    // The latest search replaces one in flight, whose reply is then dropped: the results
+    // shown are always those of the last query.
+    CallCloudFunction(kCloudSearchUser, parameters, true);
 }
 
 void CGameServer::SearchUserByName(const char* name) {
     Json::Value parameters(Json::objectValue);
     parameters["name"] = name ? name : "";
-    CallCloudFunction(kCloudSearchUser, parameters, false);
+    CallCloudFunction(kCloudSearchUser, parameters, true);
 }
 
 void CGameServer::SendTip(uint32_t target) {
     const uint32_t own = GetAccountUserId();
-    if (target == own || target == 0 || own == 0 || IsAccountBanned()) {
+    if (target == own || target == 0 || own == 0 || IsAccountBanned() || IsCloudFunctionBusy(kCloudWriteTip)) {
         Send(kMsgTipSent, 0);
         return;
     }
@@ -249,7 +264,7 @@ void CGameServer::SendTip(uint32_t target) {
 void CGameServer::RequestTips() { CallCloudFunction(kCloudGetTips, Json::Value(Json::objectValue), false); }
 
 void CGameServer::SendTour(uint32_t target, uint32_t hours) {
-    if (!IsOnline(false) || IsAccountBanned()) {
+    if (!IsOnline(false) || IsAccountBanned() || IsCloudFunctionBusy(kCloudWriteTour)) {
         Send(kMsgTourSent, 0);
         return;
     }
@@ -352,16 +367,16 @@ void CGameServer::OnReply(int kind, int32_t status) {
                 InvalidateCloudFunctionCache(kCloudGetFollowing);
                 if (kind == kCloudFollow) {
                     SUserEntry entry{};
-                    entry.userId = mPendingTarget;
+                    entry.userId = mPendingFollow;
                     mFollowing.push_back(entry);
                 } else {
                     auto found = std::find_if(mFollowing.begin(), mFollowing.end(), [this](const SUserEntry& entry) {
-                        return entry.userId == mPendingTarget;
+                        return entry.userId == mPendingUnfollow;
                     });
                     if (found != mFollowing.end()) mFollowing.erase(found);
                 }
             }
-            mPendingTarget = 0;
+            (kind == kCloudFollow ? mPendingFollow : mPendingUnfollow) = 0;
             Send(kind == kCloudFollow ? kMsgFollowDone : kMsgUnfollowDone, ok ? 1 : 0);
             break;
         case kCloudGetFollowing:

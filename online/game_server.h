@@ -79,7 +79,7 @@ public:
     // Once the player has been paid for them.
     void ClearTourVisitors() { mTourVisitors.clear(); }
     int32_t GetOwnRank() const { return mOwnRank; }
-    uint32_t GetPendingTarget() const { return mPendingTarget; }
+    uint32_t GetPendingTarget() const { return mPendingFollow; }
 
 private:
     void OnUploadDone(bool ok);
@@ -88,7 +88,9 @@ private:
     uint32_t mUploadPlaySeconds = 0;
     uint32_t mUploadLevel = 0;  // hotel level + 1
     uint32_t mUploadAppeal = 0;
-    uint32_t mPendingTarget = 0;
+    // The targets of the follow and the unfollow in flight: one of each at a time.
+    uint32_t mPendingFollow = 0;
+    uint32_t mPendingUnfollow = 0;
     std::vector<SUserEntry> mRanking;
     std::vector<SUserEntry> mSearchResults;
     std::vector<SUserEntry> mFollowing;

@@ -96,6 +96,8 @@ void SetStore(std::unique_ptr<IStore> store) {
 }
 IStore* GetStore() { return gInstalledStore.get(); }
 
+bool IsSandboxStoreInstalled() { return gInstalledStore && gInstalledStore->IsSandbox(); }
+
 void StartStore() {
     if (gReady) {
         Broadcast(kMsgStoreReady, kPurchaseOk);

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/event_manager.h"
@@ -14,6 +16,14 @@
 #include "platform/cloud.h"
 
 namespace {
+uint64_t gDownloadSerial = 0;
+std::map<std::string, uint64_t> gLatestDownload;  // file name -> serial of its latest download
+
+bool IsLatestDownload(const std::string& name, uint64_t serial) {
+    auto it = gLatestDownload.find(name);
+    return it != gLatestDownload.end() && it->second == serial;
+}
+
 void Announce(uint32_t messageId, uint32_t requestId, bool ok) {
     SEventMessage message(messageId, requestId, ok ? 1 : 0, 0, 0, 0);
     BroadcastMessage(kChannelCloudTransport, &message, 0.0f);
@@ -55,12 +65,20 @@ void UploadToStorage(uint32_t requestId, const char* bucket, const std::string& 
 void DownloadFromStorage(uint32_t requestId, const char* bucket, const std::string& key, const char* fileName) {
     ICloudService* service = GetCloudService();
     const std::string name = fileName ? fileName : "";
+    // Every download of one file name writes the same file: only the latest request may
+    // write it and answer, so an earlier one that finishes later cannot put its hotel
+    // there in place of the one asked for last.
+    const uint64_t serial = ++gDownloadSerial;
+    gLatestDownload[name] = serial;
     if (!service) {
-        PostToMainQueue([requestId, name] { WriteDownloadedFile(requestId, false, nullptr, 0, name.c_str()); });
+        PostToMainQueue([requestId, name, serial] {
+            if (IsLatestDownload(name, serial)) WriteDownloadedFile(requestId, false, nullptr, 0, name.c_str());
+        });
         return;
     }
-    service->Download(bucket, key, [requestId, name](bool ok, std::vector<uint8_t> bytes) {
-        PostToMainQueue([requestId, name, ok, bytes = std::move(bytes)] {
+    service->Download(bucket, key, [requestId, name, serial](bool ok, std::vector<uint8_t> bytes) {
+        PostToMainQueue([requestId, name, serial, ok, bytes = std::move(bytes)] {
+            if (!IsLatestDownload(name, serial)) return;
             WriteDownloadedFile(requestId, ok, bytes.data(), static_cast<uint32_t>(bytes.size()), name.c_str());
         });
     });

@@ -1,6 +1,7 @@
 // Save images in the object store: one object per player under a key made from the
 // user id, downloads written to the temporary folder, and the end of each transfer
-// announced on channel 108 (slot 1 = request id, slot 2 = ok).
+// announced on channel 108 (slot 1 = request id, slot 2 = ok). Of several downloads to one
+// file only the latest requested writes it and is announced.
 #pragma once
 
 #include <cstdint>

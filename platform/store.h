@@ -46,8 +46,12 @@ public:
     // false when the payment cannot be queued.
     virtual bool AddPayment(const std::string& productId) = 0;
     virtual void FinishTransaction(const std::string& transactionId) = 0;
+    // True for a store whose purchases nobody paid for (test builds only).
+    virtual bool IsSandbox() const = 0;
 };
 
 // Installed by the app; none installed means the store is not available.
 void SetStore(std::unique_ptr<IStore> store);
 IStore* GetStore();
+// Whether the installed store is a sandbox: what it credited must stay on this machine.
+bool IsSandboxStoreInstalled();

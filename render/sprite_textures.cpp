@@ -150,10 +150,10 @@ int ResetSpriteTextures() {
     // Textures loaded before a re-init (atlas 0 is used early at start-up) are freed
     // rather than forgotten, and every image may be tried afresh.
     FreeSpriteTextures();
+    // A failure already reported is not reported again after a re-init.
     ForEachSlot([](STextureSlot& slot) {
         slot.pinned = false;
         slot.retryAtMs = 0;
-        slot.failureLogged = false;
     });
     for (int atlas : kPinnedAtlases) gAtlasSlots[atlas].pinned = true;
     gPackedSlots[kPinnedPackedImage].pinned = true;

@@ -112,6 +112,29 @@ int FullWidthToAscii(const char* text, int length, char* out, int* capacity) {
     return 0;
 }
 
+// Capitals of the Latin-1 letters (German, Spanish, Portuguese) and of Cyrillic
+// (Russian) fold to their small letters, as ASCII capitals do: names are often typed
+// capitalised or in capitals, and the list holds small letters.
+int TwoByteCapitalToSmall(const char* text, int length, char* out, int* capacity) {
+    if (*capacity <= 0) return -1;
+    *capacity = 0;
+    if (Utf8CharLength(text, length) != 2) return 0;
+    const uint32_t c = (static_cast<uint32_t>(static_cast<uint8_t>(text[0])) & 0x1Fu) << 6 |
+                       (static_cast<uint32_t>(static_cast<uint8_t>(text[1])) & 0x3Fu);
+    uint32_t small = 0;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)  // À..Þ without ×
+        small = c + 0x20;
+    else if (c >= 0x410 && c <= 0x42F)  // А..Я
+        small = c + 0x20;
+    else if (c >= 0x400 && c <= 0x40F)  // Ѐ..Џ, Ё among them
+        small = c + 0x50;
+    if (small == 0) return 0;
+    out[0] = static_cast<char>(0xC0 | small >> 6);
+    out[1] = static_cast<char>(0x80 | (small & 0x3F));
+    *capacity = 2;
+    return 2;
+}
+
 bool AcceptAnyMatch(const char*, int, int, int, const SWordAttributes*) { return true; }
 
 }  // namespace
@@ -262,6 +285,7 @@ int JP::SetupRules() {
     AddLookAlike("ン", "ソ");
     AppendNormaliser(HalfWidthToFullWidth);
     AppendNormaliser(FullWidthToAscii);
+    AppendNormaliser(TwoByteCapitalToSmall);
     return 0;
 }
 

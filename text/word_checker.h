@@ -1,5 +1,6 @@
 // Prefix-tree word checker with a Japanese-aware matcher: full-width and capital
-// letters fold to ASCII lower case, half-width katakana to full width, hiragana and
+// letters fold to ASCII lower case (Latin-1 and Cyrillic capitals to their small
+// letters), half-width katakana to full width, hiragana and
 // katakana match each other, punctuation is skipped, a few digits and signs stand
 // for letters, and all-kana words also match their two romaji spellings.
 #pragma once

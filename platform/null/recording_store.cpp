@@ -35,6 +35,7 @@ std::unique_ptr<IStore> CreateSandboxStore(bool purchasesEnabled) {
     auto store = std::make_unique<CRecordingStore>();
     store->canMakePayments = purchasesEnabled;
     store->completePayments = true;
+    store->sandbox = true;
     const char* const ids[] = {"com.brisklume.lumbrevale.200", "com.brisklume.lumbrevale.500",
                                "com.brisklume.lumbrevale.1200", "com.brisklume.lumbrevale.3600",
                                "com.brisklume.lumbrevale.6500"};

@@ -16,6 +16,7 @@ public:
     void SetTransactionObserver(StoreTransactionObserver newObserver) override { observer = std::move(newObserver); }
     bool AddPayment(const std::string& productId) override;
     void FinishTransaction(const std::string& transactionId) override { finished.push_back(transactionId); }
+    bool IsSandbox() const override { return sandbox; }
 
     // Hands transactions to the observer, as the payment queue does.
     void Deliver(const std::vector<SStoreTransaction>& transactions);
@@ -24,6 +25,7 @@ public:
     bool requestFails = false;
     bool acceptPayments = true;
     bool completePayments = false;  // the sandbox: every payment is purchased at once
+    bool sandbox = false;
     std::vector<SStoreProductInfo> products;
     std::vector<std::string> payments;
     std::vector<std::string> finished;
@@ -33,5 +35,5 @@ private:
     int mNextTransaction = 1;
 };
 
-// The sandbox store the app installs: credits purchases only when enabled.
+// The sandbox store of test builds: credits purchases, without payment, only when enabled.
 std::unique_ptr<IStore> CreateSandboxStore(bool purchasesEnabled);

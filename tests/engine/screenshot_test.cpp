@@ -51,6 +51,7 @@ TEST(Screenshot, TakenAtTheStartOfTheFourthFrameAfterTheRequest) {
     for (int frame = 1; frame <= 4; ++frame) ProcessScreenshotRequest(), TickScreenshotRequest();
     DispatchMessages(0.0f);
     EXPECT_EQ(0u, listener.values.back().second);  // no image from the view
+    EXPECT_EQ(nullptr, GetHeldScreenshot());        // nor the one taken before it
     ReleaseScreenshot();
     ShutdownEventManager();
 }

@@ -140,6 +140,38 @@ TEST_F(StoreTest, RefusedPaymentOrUnlistedProductEndsThePurchase) {
     EXPECT_EQ(kNoPurchase, CIAPManager::GetInstance()->GetCurrentPurchase());
 }
 
+// What a sandbox store credited stays on this machine: with one installed the save goes
+// neither to the server nor to the backup, and the upload reports that it did not write.
+TEST_F(StoreTest, SandboxCreditsAreNeverUploaded) {
+    SetAccountUserId(1234567);
+    AddPlaySecond();
+    SetCloudDatabase(CreateFileCloudDatabase((mRoot / "docs" / "cloud").string()));
+    StartStore();
+    Pump();
+    const uint32_t before = GetDiamonds();
+    CIAPManager::GetInstance()->BeginPurchase(1);
+    Deliver("com.brisklume.lumbrevale.500", kStoreTransactionPurchased);
+    EXPECT_EQ(before + 500u, GetDiamonds());
+
+    const uint8_t save[] = {1, 2, 3, 4};
+    CGameServer::GetInstance()->UploadSave(save, sizeof save);
+    Pump();
+    EXPECT_TRUE(cloud_->objects.empty());
+    EXPECT_EQ(0u, cloud_->CountCalls("qzv2_write_user"));
+    ASSERT_EQ(1u, log_->Of(kMsgUserWritten).size());
+    EXPECT_EQ(0u, log_->Of(kMsgUserWritten)[0].a1);
+    EXPECT_FALSE(UploadAccountBackup());
+
+    // A store that takes real payments uploads as before.
+    store_->sandbox = false;
+    Answer("qzv2_write_user", "1");
+    CGameServer::GetInstance()->UploadSave(save, sizeof save);
+    Pump();
+    EXPECT_EQ(1u, cloud_->objects.size());
+    EXPECT_TRUE(UploadAccountBackup());
+    SetCloudDatabase(nullptr);
+}
+
 TEST_F(StoreTest, StoreThatCannotTakePaymentsIsNotReady) {
     store_->canMakePayments = false;
     StartStore();

@@ -75,6 +75,36 @@ TEST_F(CloudFunctionTest, BusyKindIgnoresASecondCallUntilItsReplyArrives) {
     EXPECT_NE(nullptr, GetCloudFunctionReply(kCloudGetTips));
 }
 
+// Each call is answered once, by its own reply: the reply of a call the slot no longer
+// waits for (replaced by a forced call, or by a new call after the slots were reset) is
+// dropped.
+TEST_F(CloudFunctionTest, RepliesOfReplacedOrResetCallsAreDropped) {
+    int served = 0;
+    cloud_->functions["qzv2_get_tip"] = [&served](const std::string&, std::string* reply) {
+        *reply = "{\"statusCode\":200,\"body\":" + std::to_string(++served) + "}";
+        return true;
+    };
+    cloud_->holdAnswers = true;
+    CallCloudFunction(kCloudGetTips, Json::Value(), false);
+    CallCloudFunction(kCloudGetTips, Json::Value(), true);
+    cloud_->RunHeld();
+    Pump();
+    ASSERT_EQ(1u, log_->Of(kMsgCloudFunctionDone + kCloudGetTips).size());
+    Json::Value reply;
+    int32_t status = 0;
+    ParseCloudFunctionReply(kCloudGetTips, &reply, &status, nullptr);
+    EXPECT_EQ(2, reply["body"].asInt());
+
+    CallCloudFunction(kCloudGetTips, Json::Value(), false);
+    ResetCloudFunctionSlots();
+    CallCloudFunction(kCloudGetTips, Json::Value(), false);
+    cloud_->RunHeld();
+    Pump();
+    EXPECT_EQ(2u, log_->Of(kMsgCloudFunctionDone + kCloudGetTips).size());
+    ParseCloudFunctionReply(kCloudGetTips, &reply, &status, nullptr);
+    EXPECT_EQ(4, reply["body"].asInt());
+}
+
 TEST_F(CloudFunctionTest, ReplyEnvelopeGivesStatusAndServerTime) {
     struct Case {
         const char* stored;

@@ -1,6 +1,7 @@
 #include "online/game_server.h"
 
 #include <fstream>
+#include <memory>
 
 #include "online/object_store.h"
 #include "online_fixture.h"
@@ -89,11 +90,18 @@ TEST_F(GameServerTest, FollowAppendsPendingTargetAndThe51stIsRefused) {
     Answer("brisklume_follow", "1");
     cloud_->holdAnswers = true;
     server_->Follow(10);
-    server_->Follow(11);  // replaces the pending target; the busy slot sends nothing more
-    EXPECT_EQ(11u, server_->GetPendingTarget());
+    server_->Follow(11);  // one follow at a time: answered now as not done
+    Pump();
+    EXPECT_EQ(10u, server_->GetPendingTarget());
+    EXPECT_EQ(1u, cloud_->CountCalls("brisklume_follow"));
+    ASSERT_EQ(1u, log_->Of(kMsgFollowDone).size());
+    EXPECT_EQ(0u, log_->Of(kMsgFollowDone)[0].a1);
     cloud_->RunHeld();
     Pump();
-    EXPECT_TRUE(server_->IsFollowing(11));
+    EXPECT_TRUE(server_->IsFollowing(10));
+    EXPECT_FALSE(server_->IsFollowing(11));
+    ASSERT_EQ(2u, log_->Of(kMsgFollowDone).size());
+    EXPECT_EQ(1u, log_->Of(kMsgFollowDone)[1].a1);
     EXPECT_EQ(0u, server_->GetPendingTarget());
     cloud_->holdAnswers = false;
     for (uint32_t target = 100; server_->GetFollowing().size() < kMaxFollowing; ++target) {
@@ -199,6 +207,45 @@ TEST_F(GameServerTest, RefusedRequestsAnswerAtOnceWithoutSending) {
         ASSERT_EQ(1u, log_->Of(id).size()) << id;
         EXPECT_EQ(0u, log_->Of(id)[0].a1) << id;
     }
+}
+
+// A search replaces one still in flight: the one answer shows the last query's results.
+TEST_F(GameServerTest, SearchResultsAreThoseOfTheLastQuery) {
+    cloud_->functions["brisklume_get_user"] = [](const std::string& payload, std::string* reply) {
+        Json::Value query;
+        ParseJsonText(payload, &query);
+        const std::string name = query.isMember("name") ? query["name"].asString() : "by id";
+        *reply = "{\"statusCode\":200,\"body\":[{\"pname\":\"" + name + "\",\"user_id\":7,\"avatar\":1,\"lv\":1}]}";
+        return true;
+    };
+    cloud_->holdAnswers = true;
+    server_->SearchUserById(7);
+    server_->SearchUserByName("carol");
+    cloud_->RunHeld();
+    Pump();
+    ASSERT_EQ(1u, log_->Of(kMsgSearchDone).size());
+    EXPECT_EQ(1u, log_->Of(kMsgSearchDone)[0].a1);
+    ASSERT_EQ(1u, server_->GetSearchResults().size());
+    EXPECT_STREQ("carol", server_->GetSearchResults()[0].name);
+}
+
+// Two quick visits: the visit file holds the hotel asked for last, announced once, even
+// though the earlier download finished too.
+TEST_F(GameServerTest, QuickVisitsLoadTheHotelAskedForLast) {
+    cloud_->objects[std::string(kStorageBucket) + "/" + MakeStorageKey(42)] = {4, 2};
+    cloud_->objects[std::string(kStorageBucket) + "/" + MakeStorageKey(43)] = {4, 3};
+    cloud_->holdAnswers = true;
+    server_->DownloadSave(42, false);
+    server_->DownloadSave(43, false);
+    cloud_->RunHeld();
+    Pump();
+    const auto done = log_->Of(kMsgSaveDownloaded);
+    ASSERT_EQ(1u, done.size());
+    EXPECT_EQ(1u, done[0].a1);
+    uint32_t length = 0;
+    std::unique_ptr<uint8_t[]> bytes(server_->ReadDownloadedSave(false, &length));
+    ASSERT_EQ(2u, length);
+    EXPECT_EQ(3, bytes[1]);
 }
 
 TEST(StorageKey, ThreeGroupsOfThreeDigits) {

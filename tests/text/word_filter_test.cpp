@@ -182,4 +182,70 @@ TEST(WordList, BundledListLoadsAndBans) {
     EXPECT_FALSE(GetWordFilter()->words.empty());
 }
 
+// Names as players type them, in each language of the game: the offensive ones are
+// masked whole, and ordinary names, including those with a listed word inside them,
+// are left alone.
+TEST(WordList, BundledListMasksOffensiveNamesAndPassesOrdinaryOnes) {
+    ASSERT_EQ(1, LoadWordList(11));
+    struct Case {
+        const char* language;
+        const char* name;
+        bool masked;
+    };
+    const Case cases[] = {
+        {"en", "FuckYou", true},        {"en", "sh1thead", true},
+        {"en", "i-d-i-o-t", true},      {"en", "BITCH", true},
+        {"en", "xXasshole99", true},    {"en", "SoDumb", true},
+        {"en", "Cunt", true},           {"en", "ass", true},
+        {"en", "motherfucker", true},   {"en", "Scunthorpe", false},
+        {"en", "Cassandra", false},     {"en", "Dickens", false},
+        {"en", "Hancock", false},       {"en", "Essex", false},
+        {"en", "Grape", false},         {"en", "Moroni", false},
+        {"en", "Dumbledore", false},    {"en", "Penistone", false},
+        {"en", "Assassin", false},      {"en", "Classic", false},
+        {"en", "Sniggered", false},     {"en", "Shine", false},
+        {"en", "Peacock", false},       {"en", "Sussex", false},
+        {"ja", "バカ", true},           {"ja", "BAKA", true},
+        {"ja", "くそ野郎", true},       {"ja", "ｸｿ", true},
+        {"ja", "死ね", true},           {"ja", "KUSO", true},
+        {"ja", "アホ", true},           {"ja", "ばかやろう", true},
+        {"ja", "かすみ", false},        {"ja", "Kasumi", false},
+        {"ja", "Abubakar", false},      {"ja", "Bakari", false},
+        {"ja", "さくら", false},        {"ja", "Ahora", false},
+        {"ja", "ばかり", false},        {"zh-Hans", "傻逼", true},
+        {"zh-Hans", "你是傻逼", true},  {"zh-Hans", "操你妈的", true},
+        {"zh-Hans", "他妈的", true},    {"zh-Hans", "妈妈的店", false},
+        {"zh-Hans", "尼玛次仁", false}, {"zh-Hans", "王小明", false},
+        {"zh-Hans", "蛋糕店", false},   {"zh-Hant", "幹你娘", true},
+        {"zh-Hant", "他媽的", true},    {"zh-Hant", "白癡", true},
+        {"zh-Hant", "靠北邊走", false}, {"zh-Hant", "王大明", false},
+        {"ko", "씨발", true},           {"ko", "ㅅㅂ", true},
+        {"ko", "개새끼야", true},       {"ko", "병신", true},
+        {"ko", "시발점", false},        {"ko", "김민수", false},
+        {"ko", "병원", false},          {"de", "Arschloch", true},
+        {"de", "ARSCHLOCH", true},      {"de", "Hurensohn", true},
+        {"de", "Wichser123", true},     {"de", "Scheiße", true},
+        {"de", "Schlampig", false},     {"de", "Fickel", false},
+        {"de", "Mustermann", false},    {"de", "Hurtig", false},
+        {"es", "Pendejo", true},        {"es", "CABRÓN", true},
+        {"es", "HijoDePuta", true},     {"es", "Gilipollas", true},
+        {"es", "Diputado", false},      {"es", "Computo", false},
+        {"es", "Vergara", false},       {"es", "Zorrilla", false},
+        {"es", "Cabrera", false},       {"pt", "Caralho", true},
+        {"pt", "FodaSe", true},         {"pt", "filho-da-puta", true},
+        {"pt", "Arrombado", true},      {"pt", "Porras", false},
+        {"pt", "Merdan", false},        {"pt", "Viaduto", false},
+        {"pt", "Otaviano", false},      {"ru", "Сука", true},
+        {"ru", "СУКА", true},           {"ru", "блять", true},
+        {"ru", "Пиздец", true},         {"ru", "ДОЛБОЁБ", true},
+        {"ru", "Сукачёв", false},       {"ru", "Наташа", false},
+        {"ru", "Блюхер", false},        {"ru", "Идиотова", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.name);
+        const std::string masked = MaskBannedWords(c.name);
+        EXPECT_EQ(c.masked ? Stars(std::strlen(c.name)) : std::string(c.name), masked);
+    }
+}
+
 }  // namespace
