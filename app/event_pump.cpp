@@ -9,6 +9,7 @@
 #include "app/main_app_delegate.h"
 #include "engine/text_field.h"
 #include "engine/touch_dispatch.h"
+#include "ui/window_stack.h"
 
 namespace {
 
@@ -206,6 +207,8 @@ bool HandleShellEvent(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) Controller().toggleFullScreen();
+            // Esc is the back key: the window on top closes as its back action says.
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) OnTopWindowBack();
             if (IsTextFieldEditing()) TextFieldKey(event.key);
             break;
         case SDL_TEXTINPUT:

@@ -755,6 +755,7 @@ void CAttraction::Update(float dt) {
         const float lift = mFloat > 0 ? fade * (kFloatHeight + 3 * GetPulse()) : 0.0f;
         mPart[2].dy = mRow.parts[2].dy - lift;
         mPart[4].dy = mRow.parts[4].dy - lift;
+        mGuestLift = lift;
     }
     if (mAnimating) Animate(dt);
 }

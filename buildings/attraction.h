@@ -54,6 +54,7 @@ public:
     float GetSpeedFactor() const { return mSpeedFactor; }
     float GetPlaceTimer(int32_t place) const { return mPlaceTimer[place & 1]; }
     float GetFloatTime() const { return mFloat; }
+    float GetGuestLift() const override { return mGuestLift; }
 
 private:
     bool IsMultiSeat() const;
@@ -76,8 +77,9 @@ private:
     };
 
     const SAttractionRow& mRow;
-    SFish mFish[2];    // the aquarium's two fish, parts 2 and 3
-    float mFloat = 0;  // seconds left of the yoga room's float
+    SFish mFish[2];        // the aquarium's two fish, parts 2 and 3
+    float mFloat = 0;      // seconds left of the yoga room's float
+    float mGuestLift = 0;  // the float's lift, which carries the guests on it
     SSpritePart mPart[kAttractionMaxParts];
     float mSpeedFactor = 1.0f;  // the last guest's pace, for the types that follow it
     float mPlaceTimer[2] = {0, 0};

@@ -89,6 +89,8 @@ void CGameStudio::RefreshStage() {
         performer->StartNextCommand();
         mPerformers[i] = std::move(performer);
     }
+    // The stage show of a stage just reached runs first; the next invitation waits for it.
+    if (GetStageShowTimeLeft() > 0.0f) mInvite = 0;
 }
 
 bool CGameStudio::HasInvite() {

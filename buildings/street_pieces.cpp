@@ -72,7 +72,7 @@ void CTourAgency::BubbleBox(int32_t sprite, float* x, float* y, float* w, float*
 
 void CTourAgency::DrawOverlay() {
     const uint32_t step = GetTutorialStep();
-    if (IsVisitMode() || step < kTourGuideStep) return;
+    if (IsVisitMode() || IsTourResultOnScreen() || step < kTourGuideStep) return;
     if (step == kTourGuideStep) {
         if (GetBuildingWorld().IsMainWindowOnTop()) GetBuildingWorld().DrawGuideArrow(mWorldX - 55, mWorldY - 150);
         return;

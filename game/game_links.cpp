@@ -12,6 +12,7 @@
 #include "online/game_online_links.h"
 #include "online/online_host.h"
 #include "windows/account_calls.h"
+#include "windows/main_window.h"
 #include "windows/progress_calls.h"
 #include "windows/screen_links.h"
 #include "windows/window_links.h"
@@ -19,6 +20,7 @@
 #include "world/hotel_building_world.h"
 #include "world/inventory_building_ops.h"
 #include "world/map_section.h"
+#include "world/world_notices.h"
 
 void InstallGameLinks() {
     SetBuildingWorld(GetHotelBuildingWorld());
@@ -29,9 +31,13 @@ void InstallGameLinks() {
     SetAccountCalls(nullptr);
     InstallScreenLinks();
     InstallProgressLinks();
+    SetWorldNoticeLinks({[](CMapObject* guest) {
+        if (CMainWindow* main = GetMainWindow()) main->AddGuestToast(guest);
+    }});
 }
 
 void RemoveGameLinks() {
+    SetWorldNoticeLinks({});
     SetProgressWindowHooks({});
     SetWindowLinks({});
     SetInventoryBuildingOps({});
@@ -114,6 +120,9 @@ std::vector<std::string> FindMissingGameLinks() {
     NEED(progress, showNotice);
     NEED(progress, openEditMapWithStoredBuilding);
     NEED(progress, makeTutorialPointer);
+
+    const SWorldNoticeLinks& notices = GetWorldNoticeLinks();
+    NEED(notices, guestLevelledUp);
 #undef NEED
     return missing;
 }

@@ -75,6 +75,13 @@ bool FinishTourWithDiamonds() {
     return true;
 }
 
+namespace {
+bool gResultOnScreen = false;
+}  // namespace
+
+void SetTourResultOnScreen(bool on) { gResultOnScreen = on; }
+bool IsTourResultOnScreen() { return gResultOnScreen; }
+
 void RollTourOutcome() {
     if (!gTour.active || gTour.targetId[0] != '\0' || gTour.rolled) return;
     gTour.rolled = 1;

@@ -41,6 +41,9 @@ uint32_t GetTourSecondsLeft();
 uint32_t GetTourFinishCost();
 bool FinishTourWithDiamonds();
 void RollTourOutcome();
+// The tour result window is laid out on screen (the agency's bubble then waits for it).
+void SetTourResultOnScreen(bool on);
+bool IsTourResultOnScreen();
 bool ConsumeTourResult();
 // Called by every save that is not forced: the periodic server requests.
 void PollTourServer();

@@ -47,7 +47,10 @@ public:
         return appeal > 0 ? static_cast<uint32_t>(appeal) : 0u;
     }
     void PlaceTipBubble(const char* name, int32_t avatar) override {
-        if (CMainWindow* window = GetMainWindow()) window->AddTipToast(name, avatar);
+        CMainWindow* window = GetMainWindow();
+        if (window == nullptr) return;
+        GiveTipToFirstBuilding();
+        window->AddTipToast(name, avatar);
     }
     void ResetUploadTime() override { ::ResetUploadTime(); }
     bool LoadVisitImage(const uint8_t* bytes, uint32_t length) override {

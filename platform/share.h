@@ -11,5 +11,8 @@ struct SRgbaImage;
 bool ShareTextAndImage(const std::string& text, const SRgbaImage* image);
 // The clipboard belongs to the window system; the app installs it.
 void SetClipboardWriter(std::function<void(const std::string&)> writer);
-// The folder the pictures go to: $XDG_PICTURES_DIR or ~/Pictures, then lumbrevale.
+// The folder the pictures go to: $XDG_PICTURES_DIR, else the Pictures folder of the
+// desktop's user-dirs.dirs, else ~/Pictures; then lumbrevale.
 std::string GetSharedPicturesDirectory();
+// The file the last share saved its picture in; empty when it saved none.
+const std::string& GetLastSharedPicturePath();

@@ -157,3 +157,9 @@ void OnTopWindowPinch(float factor, int centreX, int centreY) {
     if (CUIWindow* window = TouchTarget())
         window->OnPinch(factor, static_cast<float>(centreX), static_cast<float>(centreY));
 }
+
+void OnTopWindowBack() {
+    if (gCount < 2) return;
+    CUIWindow* window = TouchTarget();
+    if (window && !window->IsClosed()) window->OnBack();
+}

@@ -41,3 +41,6 @@ void OnTopWindowTouchBegan(int x, int y);
 void OnTopWindowTouchMoved(int x, int y);
 void OnTopWindowTouchEnded(int x, int y);
 void OnTopWindowPinch(float factor, int centreX, int centreY);
+// The player's back key: the top window's back action, unless it is the only window
+// (the main window or the title screen stays) or it is sliding.
+void OnTopWindowBack();

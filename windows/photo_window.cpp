@@ -9,6 +9,7 @@
 #include "gamedata/player_world.h"
 #include "gamedata/progress.h"
 #include "online/account_file.h"
+#include "platform/share.h"
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/ui_button.h"
@@ -170,6 +171,9 @@ void CCameraWindow::HandleEvent(SEventMessage* message) {
                 } else {
                     box.message = GetText(604);
                 }
+                // A desktop has no share sheet: the player is told where the picture went.
+                const std::string& picture = GetLastSharedPicturePath();
+                if (!picture.empty()) box.message += std::string("\n") + GetText(889) + "\n" + picture;
                 ShowMessageBox(box);
             }
             Close();

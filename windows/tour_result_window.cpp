@@ -50,10 +50,9 @@ SWorldPoint AgencyPoint() {
     return {(x - y) * kTileHalfWidth, (x + y) * -kTileHalfHeight};
 }
 
-bool gResultWindowOpen = false;
 }  // namespace
 
-bool IsTourResultWindowOpen() { return gResultWindowOpen; }
+bool IsTourResultWindowOpen() { return IsTourResultOnScreen(); }
 
 STourOutcome ComputeTourReward(uint32_t hours, bool success, int32_t hotelLevel, TourDiceFn dice) {
     STourOutcome outcome;
@@ -83,7 +82,7 @@ CTourResultWindow::CTourResultWindow(TourDiceFn dice) : CGameWindow(0), mDice(di
 }
 
 CTourResultWindow::~CTourResultWindow() {
-    if (mLaidOut) gResultWindowOpen = false;
+    if (mLaidOut) SetTourResultOnScreen(false);
 }
 
 void CTourResultWindow::Initialize() {
@@ -122,6 +121,7 @@ void CTourResultWindow::Initialize() {
 
     if (IsTourActive() && GetTourSecondsLeft() == 0) {
         const uint32_t hours = GetTourHours();
+        RollTourOutcome();  // a tour to nobody is decided now, once
         const bool success = IsTourSuccess();
         if (ConsumeTourResult()) {
             mOutcome = ComputeTourReward(hours, success, GetHotelLevel(), mDice);
@@ -139,7 +139,7 @@ void CTourResultWindow::Initialize() {
         }
     }
     mLaidOut = 1;
-    gResultWindowOpen = true;
+    SetTourResultOnScreen(true);
     mTitle.SetPosition(110, 90);
     mTitle.SetSize(460, 100);
     mTitle.SetColor(117, 65, 0, 255);
@@ -155,7 +155,7 @@ void CTourResultWindow::Initialize() {
 
 void CTourResultWindow::Release() {
     while (CUIWidget* child = GetFirstChild()) child->RemoveFromParent();
-    if (mLaidOut) gResultWindowOpen = false;
+    if (mLaidOut) SetTourResultOnScreen(false);
     mLaidOut = 0;
     CGameWindow::Release();
 }

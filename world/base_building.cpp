@@ -470,13 +470,13 @@ void CBaseBuildingObject::DrawWithTint(bool flipped, uint32_t tint, float x, flo
         if ((p->flags & kPartVisible) && (p->flags & kPartBackLayer)) DrawPart(*p, flipped, tint, x, y);
     }
     for (uint32_t id : mStandingGuests) {
-        if (!world.IsGuestDrawnInFront(id)) world.DrawGuest(id);
+        if (!world.IsGuestDrawnInFront(id)) world.DrawGuest(id, GetGuestLift());
     }
     for (const SSpritePart* p : mParts) {
         if ((p->flags & kPartVisible) && !(p->flags & kPartBackLayer)) DrawPart(*p, flipped, tint, x, y);
     }
     for (uint32_t id : mStandingGuests) {
-        if (world.IsGuestDrawnInFront(id)) world.DrawGuest(id);
+        if (world.IsGuestDrawnInFront(id)) world.DrawGuest(id, GetGuestLift());
     }
 }
 

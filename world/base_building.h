@@ -190,11 +190,18 @@ public:
     bool AttachNPC(uint32_t guestId);
     bool DetachNPC(uint32_t guestId);
     const std::vector<uint32_t>& GetStandingGuests() const { return mStandingGuests; }
+    // How far the guests standing on the building are drawn above their places.
+    virtual float GetGuestLift() const { return 0.0f; }
 
     // State read by windows and the world.
     bool IsCoinsReady() const { return mCoinsReady != 0; }
     bool HasTip() const { return mTipMarker != 0; }
     bool IsBusy() const { return mBusy != 0; }
+    // The guest that made the building busy has left it: the next one may come at once.
+    void FreeForVisitors() {
+        mBusy = 0;
+        mBusyRecheck = kBusyRecheckSeconds;
+    }
     bool IsOpen() const { return mOpen != 0; }
     void SetOpen(bool open) { mOpen = open ? 1 : 0; }
     uint32_t GetConstructionStart() const { return mConstructionStart; }

@@ -46,7 +46,8 @@ public:
     virtual void DismissQueuedGuest(uint32_t guestId) = 0;
     // The guest is unlinked from the building and flagged removed.
     virtual void DismissStandingGuest(uint32_t guestId) = 0;
-    virtual void DrawGuest(uint32_t guestId) = 0;
+    // lift: world units above the guest's own place (a float that carries it).
+    virtual void DrawGuest(uint32_t guestId, float lift) = 0;
     virtual bool IsGuestDrawnInFront(uint32_t guestId) = 0;
     virtual void DrawGuestSecondPass(uint32_t guestId) = 0;
     virtual void DrawGuestOverlay(uint32_t guestId) = 0;
@@ -73,7 +74,7 @@ public:
     bool RequeueSavedGuest(uint32_t, uint32_t, int32_t, uint32_t*) override { return false; }
     void DismissQueuedGuest(uint32_t) override {}
     void DismissStandingGuest(uint32_t) override {}
-    void DrawGuest(uint32_t) override {}
+    void DrawGuest(uint32_t, float) override {}
     bool IsGuestDrawnInFront(uint32_t) override { return false; }
     void DrawGuestSecondPass(uint32_t) override {}
     void DrawGuestOverlay(uint32_t) override {}

@@ -90,8 +90,8 @@ public:
         }
     }
 
-    void DrawGuest(uint32_t guestId) override {
-        if (CNPCObject* npc = LiveGuest(guestId)) npc->DrawFigurePass(0, 0);
+    void DrawGuest(uint32_t guestId, float lift) override {
+        if (CNPCObject* npc = LiveGuest(guestId)) npc->DrawFigurePass(0, -lift);
     }
 
     bool IsGuestDrawnInFront(uint32_t guestId) override {

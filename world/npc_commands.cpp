@@ -14,6 +14,7 @@
 #include "world/npc_reception.h"
 #include "world/npc_world.h"
 #include "world/world_manager.h"
+#include "world/world_notices.h"
 
 namespace {
 constexpr float kArriveDistance = 10.0f;
@@ -460,7 +461,10 @@ void CNPCObject::StartCheckOut(SNPCCommand& c) {
     if (mCarriedItem != kNPCNoItem && !IsVisitMode()) {
         HandFoundItemToPlayer(mCarriedItem, mItemPlaceType, static_cast<int32_t>(GetType()));
     }
-    if (!IsVisitMode()) mCarriedItem = kNPCNoItem;
+    if (!IsVisitMode()) {
+        mCarriedItem = kNPCNoItem;
+        AddGuestTypeVisit(static_cast<int>(GetType()));
+    }
 }
 
 bool CNPCObject::StepCheckOut(SNPCCommand& c, float dt) {
@@ -495,4 +499,5 @@ void CNPCObject::ApplyVisitValue(int32_t value) {
     mBarTime = 0;
     mBarFill = mBarFrom;
     mBarShow = 2.0f;
+    if (levelled && GetWorldNoticeLinks().guestLevelledUp) GetWorldNoticeLinks().guestLevelledUp(this);
 }

@@ -138,11 +138,13 @@ void DecideNextGuestAction(CNPCObject* npc) {
             const uint32_t n = FindVisitCandidates(npc, candidates, kMaxVisitCandidates);
             bool routed = false;
             if (n > 0) {
+                b->FreeForVisitors();
                 CBaseBuildingObject* pick = candidates[static_cast<uint32_t>(rand()) % n];
                 routed = RouteNPCToBuilding(npc, pick->GetFloor(), pick->GetCellX(), pick->GetCellY(), pick, false);
             }
             if (!routed) npc->AddWait(0.5f);
         } else {
+            b->FreeForVisitors();
             b->BuildLeaveScript(npc);
             npc->AddLeaveRoom();
         }
@@ -151,6 +153,7 @@ void DecideNextGuestAction(CNPCObject* npc) {
     }
 
     if (b->IsVisitable()) {
+        b->FreeForVisitors();
         if (!npc->HasRoom()) {
             npc->SetRemoved(true);
             return;

@@ -131,8 +131,12 @@ void CNPCObject::DrawOverlay() {
 }
 
 void CNPCObject::DrawOverlayPass() {
-    if (mSpeechTimer <= 0 || mBubble.GetLabel().GetText().empty()) return;
     const SWorldPoint anchor = GetFigureAnchor();
+    if (IsSatisfactionShown()) {
+        mSatisfaction.SetValue(mBarFill);
+        mSatisfaction.Draw(anchor.x, anchor.y - kBubbleLift);
+    }
+    if (mSpeechTimer <= 0 || mBubble.GetLabel().GetText().empty()) return;
     const float lift = kBubbleLift + (IsSatisfactionShown() ? kBubbleBarLift : 0.0f);
     mBubble.Draw(anchor.x, anchor.y - lift);
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 
+#include "ui/tutorial_marker.h"
 #include "world/building_bubbles.h"
 #include "world/map_object.h"
 #include "world/npc_command.h"
@@ -255,6 +256,7 @@ private:
     float mFadeOut = 0;  // 0.8 at the start of a floor change
     float mBarFrom = 0, mBarTo = 0, mBarTime = 0, mBarFill = 0;
     float mBarShow = 0;
+    CSatisfactionWidget mSatisfaction;  // drawn while mBarShow runs
     CSpeechBubble mBubble;
 };
 

@@ -421,6 +421,18 @@ CMapObject* FindBuildingByType(int32_t type) {
 
 CMapObject* FindReception() { return FindBuildingByType(kReceptionBuildingType); }
 
+CMapObject* GiveTipToFirstBuilding() {
+    for (CMapObject* o : GetFloorObjects(0)) {
+        if (o->IsRemoved() || !o->IsSavable() || o->GetCellX() < 0 || o->GetCellY() < 0) continue;
+        auto* b = dynamic_cast<CBaseBuildingObject*>(o);
+        if (b == nullptr || b->IsAppealDecoration() || !b->IsConstructed() || !b->IsUpgradeDone() || b->HasTip())
+            continue;
+        b->ReceiveTip(false);
+        return b;
+    }
+    return nullptr;
+}
+
 CMapObject* FindNPCAt(uint32_t floor, int32_t x, int32_t y) {
     SFloor* f = GetFloor(floor);
     if (f == nullptr) return nullptr;

@@ -108,6 +108,9 @@ bool ConsumeItemFindChance();
 CMapObject* FindBuildingAt(uint32_t floor, int32_t x, int32_t y);
 CMapObject* FindBuildingByType(int32_t type);
 CMapObject* FindReception();
+// A tip another player left: the first finished building of floor 0 on the floor's grid that
+// is no decoration and has no tip yet shows it. The building, or null when none can.
+CMapObject* GiveTipToFirstBuilding();
 CMapObject* FindNPCAt(uint32_t floor, int32_t x, int32_t y);
 bool IsNPCRegistered(const CMapObject* npc);
 bool IsObjectIndexed(CMapObject* object);

@@ -9,8 +9,11 @@
 
 #include "app/game_view_controller.h"
 #include "app/main_app_delegate.h"
+#include "engine/event_manager.h"
 #include "engine/screen_metrics.h"
 #include "engine/touch_dispatch.h"
+#include "ui/ui_window.h"
+#include "ui/window_stack.h"
 
 namespace {
 
@@ -98,10 +101,10 @@ TEST_F(EventPumpTest, WindowEventsGiveTheLifeCycleInOrder) {
     PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
     PushWindow(SDL_WINDOWEVENT_CLOSE);
     EXPECT_FALSE(PumpShellEvents());
-    EXPECT_EQ(hooks, (std::vector<std::string>{
-                         "applicationWillResignActive:", "applicationDidEnterBackground:",
-                         "applicationWillEnterForeground:", "applicationDidBecomeActive:",
-                         "applicationWillResignActive:", "applicationDidEnterBackground:", "applicationWillTerminate:"}));
+    EXPECT_EQ(hooks, (std::vector<std::string>{"applicationWillResignActive:", "applicationDidEnterBackground:",
+                                               "applicationWillEnterForeground:", "applicationDidBecomeActive:",
+                                               "applicationWillResignActive:", "applicationDidEnterBackground:",
+                                               "applicationWillTerminate:"}));
 }
 
 TEST_F(EventPumpTest, QuittingWhileMinimisedDoesNotEnterTheBackgroundTwice) {
@@ -203,6 +206,32 @@ TEST_F(EventPumpTest, WheelZoomsAboutTheCursor) {
     EXPECT_EQ(touches.calls.back(), "pinch 300 200");
     EXPECT_EQ(GetTouchCount(), 0u);
     EXPECT_FALSE(IsPinching());
+}
+
+class CPlainWindow : public CUIWindow {
+public:
+    CPlainWindow() : CUIWindow(0) {}
+    void Initialize() override {}
+    void Release() override {}
+    void HandleEvent(SEventMessage*) override {}
+};
+
+TEST_F(EventPumpTest, EscapeClosesTheWindowOnTopOnly) {
+    InitEventManager();
+    (new CPlainWindow)->Show();
+    (new CPlainWindow)->Show();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    for (int i = 0; i < 2; ++i) {
+        SDL_PushEvent(&key);
+        ASSERT_TRUE(PumpShellEvents());
+        ProcessWindowCloseRequests();
+        UpdateWindows(1.0f / 60);
+        EXPECT_EQ(1, GetWindowCount());
+    }
+    CloseAllWindows();
+    ShutdownEventManager();
 }
 
 }  // namespace

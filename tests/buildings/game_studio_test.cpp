@@ -16,6 +16,8 @@ TEST_F(GameStudioTest, InviteOnlyFromHotelLevel29AndUpToStage6) {
         for (uint32_t stage = 0; stage <= 8; ++stage) {
             SCOPED_TRACE(level * 100 + int32_t(stage));
             SetChainQuestStage(stage);
+            EXPECT_FALSE(studio.HasInvite()) << "during the stage show";
+            UpdateWorld(301.0f);  // the 300 s show is over
             EXPECT_EQ(studio.HasInvite(), level >= 29 && stage <= 6);
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/event_manager.h"
 #include "platform/share.h"
@@ -72,9 +73,44 @@ TEST(Screenshot, ShareWritesThePictureAndPutsTheTextOnTheClipboard) {
     size_t pictures = 0;
     for (const auto& entry : fs::directory_iterator(dir / "lumbrevale")) pictures += entry.path().extension() == ".png";
     EXPECT_EQ(2u, pictures);
+    EXPECT_EQ(0u, GetLastSharedPicturePath().find((dir / "lumbrevale/hotel-").string()));
+    EXPECT_TRUE(fs::exists(GetLastSharedPicturePath()));
+    EXPECT_TRUE(ShareTextAndImage("text only", nullptr));
+    EXPECT_EQ("", GetLastSharedPicturePath());  // no picture this time: none is named
     SetClipboardWriter(nullptr);
     unsetenv("XDG_PICTURES_DIR");
     fs::remove_all(dir);
+}
+
+// Without an override the Pictures folder is the one the desktop's user-dirs.dirs names
+// ("$HOME/..." or absolute, read as text); an unusable line names none.
+TEST(Screenshot, PicturesFolderComesFromTheDesktopsUserDirs) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::temp_directory_path() / ("lumbrevale-userdirs-" + std::to_string(getpid()));
+    fs::create_directories(home / ".config");
+    const char* savedHome = std::getenv("HOME");
+    const std::string oldHome = savedHome ? savedHome : "";
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_PICTURES_DIR");
+    struct Case {
+        const char* file;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+         (home / "Bilder/lumbrevale").string()},
+        {"# comment\nXDG_PICTURES_DIR=\"/srv/photos\"\n", "/srv/photos/lumbrevale"},
+        {"XDG_PICTURES_DIR=\"$(rm -rf ~)\"\n", (home / "Pictures/lumbrevale").string()},
+        {"XDG_PICTURES_DIR=\"relative/path\"\n", (home / "Pictures/lumbrevale").string()},
+        {"", (home / "Pictures/lumbrevale").string()},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(home / ".config" / "user-dirs.dirs", std::ios::trunc) << c.file;
+        EXPECT_EQ(c.expected, GetSharedPicturesDirectory()) << c.file;
+    }
+    setenv("HOME", oldHome.c_str(), 1);
+    fs::remove_all(home);
 }
 
 }  // namespace

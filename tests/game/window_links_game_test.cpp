@@ -10,6 +10,7 @@
 #include "gamedata/item_stock.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
+#include "text/localization.h"
 #include "windows/floor_windows.h"
 #include "windows/inventory_window.h"
 #include "windows/item_shop_window.h"
@@ -190,6 +191,10 @@ TEST_F(WindowLinksInGame, APhotoSharedPaysItsBonusAndSaysSo) {
     const uint32_t bonus = GetPhotoBonusCoins(GetHotelLevel());
     EXPECT_EQ(bonus, GetMoney());
     EXPECT_NE(nullptr, strstr(box->GetMessageLabel().GetText(), std::to_string(bonus).c_str()));
+    // The player is told where the picture was saved.
+    const std::string message = box->GetMessageLabel().GetText();
+    EXPECT_NE(std::string::npos, message.find(GetText(889)));
+    EXPECT_NE(std::string::npos, message.find("/pictures/lumbrevale/hotel-")) << message;
 }
 
 TEST_F(WindowLinksInGame, TheQuestWindowShowsAnInvestmentUnlockedWhileItIsOpen) {

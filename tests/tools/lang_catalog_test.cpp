@@ -1,8 +1,10 @@
 // Reading the gettext catalogues the language files are built from.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "tools/lang/lang_catalog.cpp"  // build tool code, not part of the game's libraries
 
@@ -10,9 +12,10 @@ namespace {
 
 const char* const kHeader = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
 
-// Writes a catalogue of the header and body to a scratch file and reads it for two ids.
+// Writes a catalogue of the header and body to a scratch file and reads it for two ids. The
+// file is named by the process: the tests of this file run side by side.
 bool Load(const std::string& body, std::vector<lang::CatalogEntry>& entries, std::string& error) {
-    const std::string path = testing::TempDir() + "lang_catalog_test.po";
+    const std::string path = testing::TempDir() + "lang_catalog_test_" + std::to_string(getpid()) + ".po";
     std::ofstream(path) << kHeader << body;
     const bool ok = lang::LoadCatalog(path, 2, entries, error);
     std::remove(path.c_str());

@@ -167,6 +167,23 @@ TEST_F(WindowTest, OnlyTheTopWindowGetsTouches) {
     top->RemoveChild(&high);
 }
 
+TEST_F(WindowTest, BackClosesTheTopWindowButNeverTheLastOne) {
+    auto* bottom = new CRecordingWindow(&log, "bottom", 0, 300);
+    auto* top = new CRecordingWindow(&log, "top", kWindowTransitionHorizontal, 301);
+    bottom->Show();
+    top->Show();
+    OnTopWindowBack();  // still sliding in: nothing
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_TRUE(IsTopWindow(301));
+    OnTopWindowBack();
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_TRUE(IsTopWindow(300));
+    EXPECT_EQ(1, GetWindowCount());
+    OnTopWindowBack();  // the bottom window stays
+    for (int i = 0; i < 2; ++i) Frame();
+    EXPECT_EQ(1, GetWindowCount());
+}
+
 TEST_F(WindowTest, LastChildTakingTheTouchKeepsIt) {
     auto* w = new CRecordingWindow(&log, "w");
     CTouchPad first, ignores(false), last;

@@ -58,3 +58,13 @@ TEST(SpeechBubble, ClearsWhenTheBuildingIsNotShown) {
     bubble.SetText(nullptr, "Thanks");
     EXPECT_EQ(bubble.GetLabel().GetText(), "");
 }
+
+// Countdowns, levels, prices and the guests' speech are building labels: they reach the GPU.
+TEST_F(NoticeBubbleText, ABuildingLabelDrawsItsTextAndNothingWhenEmpty) {
+    CBuildingLabel label(3, kAlignCentreMiddle);
+    label.SetText("4m 32s");
+    label.SetPosition(10, 20);
+    EXPECT_FALSE(VerticesOf(Frame([&] { label.Draw(0, 0); })).empty());
+    label.SetText("");
+    EXPECT_TRUE(VerticesOf(Frame([&] { label.Draw(0, 0); })).empty());
+}
