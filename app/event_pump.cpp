@@ -85,6 +85,8 @@ void WheelPinch(const SDL_MouseWheelEvent& wheel) {
     view.touchesEnded(moved, 2);
 }
 
+void TextFieldPress(float windowX, float windowY, bool extend);
+
 void FingerTouch(const SDL_TouchFingerEvent& finger) {
     GameViewController& view = Controller();
     const SViewGeometry& g = view.geometry();
@@ -93,7 +95,11 @@ void FingerTouch(const SDL_TouchFingerEvent& finger) {
         ((static_cast<uint64_t>(finger.touchId) << 32) ^ static_cast<uint64_t>(finger.fingerId)) & ~kMouseTouchIdentity;
     const SViewTouch touch{identity, finger.x * static_cast<float>(g.windowWidth),
                            finger.y * static_cast<float>(g.windowHeight), 1};
-    if (finger.type == SDL_FINGERDOWN) view.touchesBegan(&touch, 1);
+    if (finger.type == SDL_FINGERDOWN) {
+        // A touch outside the text field ends the entry as a mouse press does.
+        TextFieldPress(touch.x, touch.y, false);
+        view.touchesBegan(&touch, 1);
+    }
     if (finger.type == SDL_FINGERMOTION) view.touchesMoved(&touch, 1);
     if (finger.type == SDL_FINGERUP) view.touchesEnded(&touch, 1);
 }
@@ -134,28 +140,65 @@ void WindowEvent(const SDL_WindowEvent& window) {
     }
 }
 
-// Keys the text field takes itself: Return ends the entry, Backspace deletes a
-// character, Ctrl+V pastes the clipboard as one replacement (refused whole when too long).
-void TextFieldKey(const SDL_KeyboardEvent& key) {
+// Keys the text field takes itself, as a desktop field does: Return ends the entry;
+// the arrows, Home and End move the caret (Ctrl by word, Shift selecting); Backspace
+// and Delete; Ctrl+A, Ctrl+X, Ctrl+C, Ctrl+V and Shift+Delete, Ctrl+Insert, Shift+Insert.
+void TextFieldKeyDown(const SDL_KeyboardEvent& key) {
+    const uint16_t mod = key.keysym.mod;
+    const bool ctrl = (mod & KMOD_CTRL) != 0;
+    const bool shift = (mod & KMOD_SHIFT) != 0;
+    const uint32_t mods = (shift ? kTextModShift : 0) | (ctrl ? kTextModWord : 0);
     switch (key.keysym.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             if (!key.repeat) TextFieldReturn();
             break;
+        case SDLK_LEFT:
+            TextFieldKey(kTextKeyLeft, mods);
+            break;
+        case SDLK_RIGHT:
+            TextFieldKey(kTextKeyRight, mods);
+            break;
+        case SDLK_HOME:
+            TextFieldKey(kTextKeyHome, mods);
+            break;
+        case SDLK_END:
+            TextFieldKey(kTextKeyEnd, mods);
+            break;
         case SDLK_BACKSPACE:
-            TextFieldBackspace();
+            TextFieldKey(kTextKeyBackspace, mods);
+            break;
+        case SDLK_DELETE:
+            TextFieldKey(shift && !ctrl ? kTextKeyCut : kTextKeyDelete, mods);
+            break;
+        case SDLK_INSERT:
+            if (ctrl) TextFieldKey(kTextKeyCopy, 0);
+            if (shift) TextFieldKey(kTextKeyPaste, 0);
+            break;
+        case SDLK_a:
+            if (ctrl) TextFieldKey(kTextKeySelectAll, 0);
+            break;
+        case SDLK_x:
+            if (ctrl) TextFieldKey(kTextKeyCut, 0);
+            break;
+        case SDLK_c:
+            if (ctrl) TextFieldKey(kTextKeyCopy, 0);
             break;
         case SDLK_v:
-            if (key.keysym.mod & KMOD_CTRL) {
-                if (char* text = SDL_GetClipboardText()) {
-                    TextFieldInsert(text);
-                    SDL_free(text);
-                }
-            }
+            if (ctrl) TextFieldKey(kTextKeyPaste, 0);
             break;
         default:
             break;
     }
+}
+
+// A press or a touch: outside the text field it ends the entry, inside it places the
+// caret (Shift extends the selection). The press goes on as a touch either way.
+void TextFieldPress(float windowX, float windowY, bool extend) {
+    if (!IsTextFieldEditing()) return;
+    float x = 0.0f, y = 0.0f;
+    Controller().WindowPointToLogical(windowX, windowY, &x, &y);
+    TextFieldPointerDown(x, y, extend);
 }
 
 }  // namespace
@@ -174,13 +217,8 @@ bool HandleShellEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             // Touches arrive as finger events; their mouse copies are dropped.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            if (IsTextFieldEditing()) {
-                // A press outside the text field ends the entry; the press goes on as a touch.
-                float x = 0.0f, y = 0.0f;
-                Controller().WindowPointToLogical(static_cast<float>(event.button.x),
-                                                  static_cast<float>(event.button.y), &x, &y);
-                TextFieldPointerDown(x, y);
-            }
+            TextFieldPress(static_cast<float>(event.button.x), static_cast<float>(event.button.y),
+                           (SDL_GetModState() & KMOD_SHIFT) != 0);
             if (gShell.mouseDown) break;
             gShell.mouseDown = true;
             MouseTouch(kTouchBegan, static_cast<float>(event.button.x), static_cast<float>(event.button.y),
@@ -188,12 +226,19 @@ bool HandleShellEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !gShell.mouseDown) break;
+            if (IsTextFieldEditing()) {
+                float x = 0.0f, y = 0.0f;
+                Controller().WindowPointToLogical(static_cast<float>(event.motion.x),
+                                                  static_cast<float>(event.motion.y), &x, &y);
+                TextFieldPointerDrag(x, y);
+            }
             MouseTouch(kTouchMoved, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), 1);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !gShell.mouseDown)
                 break;
             gShell.mouseDown = false;
+            TextFieldPointerUp();
             MouseTouch(kTouchEnded, static_cast<float>(event.button.x), static_cast<float>(event.button.y),
                        event.button.clicks);
             break;
@@ -209,7 +254,7 @@ bool HandleShellEvent(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) Controller().toggleFullScreen();
             // Esc is the back key: the window on top closes as its back action says.
             if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) OnTopWindowBack();
-            if (IsTextFieldEditing()) TextFieldKey(event.key);
+            if (IsTextFieldEditing()) TextFieldKeyDown(event.key);
             break;
         case SDL_TEXTINPUT:
             TextFieldInsert(event.text.text);

@@ -32,6 +32,13 @@ public:
         SDL_StartTextInput();
     }
     void Stop() override { SDL_StopTextInput(); }
+    std::string GetClipboardText() override {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+    }
+    void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 };
 
 CSdlTextInput gTextInput;

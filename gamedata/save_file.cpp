@@ -257,30 +257,41 @@ const SSaveServerHooks& GetSaveServerHooks() { return gHooks; }
 namespace {
 
 // The header and the uncompressed payload of the current game: all the main thread does.
+// The map section, by far the largest, is sized by writing it; the others are small.
 bool SnapshotSaveImage(std::vector<uint8_t>* image) {
-    size_t sizes[kSaveSectionCount];
-    uint64_t h = 0;
+    constexpr int kMapIndex = kSectionMap - 1;
+    size_t sizes[kSaveSectionCount] = {};
+    uint64_t others = 0;
     for (int i = 0; i < kSaveSectionCount; ++i) {
+        if (i == kMapIndex) continue;
         sizes[i] = kSections[i].size();
-        h += sizes[i];
+        others += sizes[i];
     }
-    if (h + kSaveHeaderSize > kSaveFileLimit) return false;
-    image->assign(static_cast<size_t>(h) + kSaveHeaderSize, 0);
+    if (others + kSaveHeaderSize > kSaveFileLimit) return false;
+    image->resize(kSaveFileLimit);
     uint8_t* header = image->data();
+    std::memset(header, 0, kSaveHeaderSize);
     PutU32(header, kSaveVersion);
     uint32_t key = 0;
     while (key == 0) key = static_cast<uint32_t>(std::rand());
     PutU32(header + kKeyAt, key);
     PutU32(header + kUploadAt, gSave.lastUploadTime);
     PutU32(header + kSyncAt, gSave.lastSyncTime);
-    PutU32(header + kPayloadSizeAt, static_cast<uint32_t>(h));
     size_t offset = kSaveHeaderSize;
     for (int i = 0; i < kSaveSectionCount; ++i) {
         PutU64(header + kOffsetsAt + 8 * i, offset);
-        if (!kSections[i].save(image->data() + offset, sizes[i])) return false;
+        if (i == kMapIndex) {
+            const size_t room = kSaveFileLimit - kSaveHeaderSize - static_cast<size_t>(others);
+            if (!SaveMapSectionInto(image->data() + offset, room, &sizes[i])) return false;
+        } else {
+            std::memset(image->data() + offset, 0, sizes[i]);
+            if (!kSections[i].save(image->data() + offset, sizes[i])) return false;
+        }
         offset += sizes[i];
     }
-    return offset == image->size();
+    image->resize(offset);
+    PutU32(image->data() + kPayloadSizeAt, static_cast<uint32_t>(offset - kSaveHeaderSize));
+    return true;
 }
 
 // The digest, compression and mask: any thread.
@@ -325,7 +336,7 @@ bool SaveGame(bool forced) {
     }
     // The main thread only copies the sections; sealing and writing run on the worker,
     // and the uploads and polls follow in the frame that hears it finished.
-    std::vector<uint8_t> image;
+    std::vector<uint8_t> image = TakeSaveBuffer();
     if (!SnapshotSaveImage(&image)) return false;
     const bool started =
         StartSaveWrite(std::move(image), SealSaveImage, SavePath(),

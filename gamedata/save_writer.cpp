@@ -39,6 +39,7 @@ struct SWriter {
     bool stop = false;
     SJob job;
     SOutcome outcome;
+    std::vector<uint8_t> spare;  // the last job's image buffer, kept for the next snapshot
 
     ~SWriter() {
         if (thread == nullptr || threadProcess != getpid()) return;
@@ -68,6 +69,8 @@ void Work() {
         else
             stored.clear();
         lock.lock();
+        job.image.clear();
+        gWriter.spare = std::move(job.image);
         gWriter.outcome.stored = std::move(stored);
         gWriter.outcome.written = written;
         gWriter.jobDone = true;
@@ -104,6 +107,13 @@ bool StartSaveWrite(std::vector<uint8_t> image, bool (*seal)(std::vector<uint8_t
     gWriter.jobDone = false;
     gWriter.wake.notify_one();
     return true;
+}
+
+std::vector<uint8_t> TakeSaveBuffer() {
+    std::lock_guard<std::mutex> lock(gWriter.mutex);
+    std::vector<uint8_t> buffer = std::move(gWriter.spare);
+    gWriter.spare.clear();
+    return buffer;
 }
 
 bool IsSaveWriteRunning() {

@@ -3,6 +3,8 @@
 // candidates (logical units; the app converts them to window coordinates).
 #pragma once
 
+#include <string>
+
 struct STextInputRect {
     float x, y, w, h;
 };
@@ -12,6 +14,9 @@ public:
     virtual ~ITextInput() = default;
     virtual void Start(const STextInputRect& rect) = 0;
     virtual void Stop() = 0;
+    // The desktop's clipboard, for cut, copy and paste.
+    virtual std::string GetClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
 };
 
 void SetTextInput(ITextInput* input);  // the app installs it; not owned

@@ -266,14 +266,15 @@ uint32_t GetMapSectionSize() {
     return size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size);
 }
 
-bool SaveMapSection(uint8_t* buffer, size_t size) {
-    if (gLoadFailed || buffer == nullptr || size < kMapSectionHeaderSize) return false;
-    std::memset(buffer, 0, size);
+bool SaveMapSectionInto(uint8_t* buffer, size_t capacity, size_t* written) {
+    if (gLoadFailed || buffer == nullptr || written == nullptr || capacity < kMapSectionHeaderSize) return false;
     const uint32_t floorCount = GetFloorCount();
     if (floorCount == 0) return false;
     SWorldState state = GetWorldState();
     state.floor0Level = static_cast<uint32_t>(GetFloor(0)->level);
-    CByteWriter w(buffer, size);
+    // Every byte is written below (records are cleared before each object writes itself),
+    // so one pass over the objects both sizes and writes the section.
+    CByteWriter w(buffer, capacity);
     WriteState(&w, state, floorCount);
     uint32_t guests = 0, buildings = 0;
     if (!SaveFloorObjects(0, &w, buffer, &guests, &buildings) || buildings == 0) return false;
@@ -287,7 +288,14 @@ bool SaveMapSection(uint8_t* buffer, size_t size) {
         PutU32(buffer + header + 4, guests);
         PutU32(buffer + header + 8, buildings);
     }
-    return w.Ok() && w.Position() == size;
+    if (!w.Ok()) return false;
+    *written = w.Position();
+    return true;
+}
+
+bool SaveMapSection(uint8_t* buffer, size_t size) {
+    size_t written = 0;
+    return SaveMapSectionInto(buffer, size, &written) && written == size;
 }
 
 bool ParseMapSection(const uint8_t* buffer, size_t size, bool visit, CStagedMap* out) {

@@ -82,6 +82,8 @@ uint32_t GetMapSectionSize();
 // Fills exactly size bytes; false (refused) after a failed map load, when floor 0 has no
 // building or when the records do not come to size.
 bool SaveMapSection(uint8_t* buffer, size_t size);
+// The same without knowing the size first: writes at most capacity bytes and says how many.
+bool SaveMapSectionInto(uint8_t* buffer, size_t capacity, size_t* written);
 // Reads size bytes of a section into staged objects; the world is not touched. With visit
 // set, guests that fail to load and buildings of unknown types or off the grid are dropped;
 // otherwise they fail the parse.

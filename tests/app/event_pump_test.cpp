@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/main_app_delegate.h"
 #include "engine/event_manager.h"
 #include "engine/screen_metrics.h"
+#include "engine/text_field.h"
 #include "engine/touch_dispatch.h"
 #include "ui/ui_window.h"
 #include "ui/window_stack.h"
@@ -231,6 +233,38 @@ TEST_F(EventPumpTest, EscapeClosesTheWindowOnTopOnly) {
         EXPECT_EQ(1, GetWindowCount());
     }
     CloseAllWindows();
+    ShutdownEventManager();
+}
+
+// The window system's keys and touches reach the text field: typed text, Ctrl+Shift+Left
+// selecting a word that the next typing replaces, and a finger outside ending the entry.
+TEST_F(EventPumpTest, KeysAndTouchesEditTheTextField) {
+    InitEventManager();
+    ShowTextField({0, 0xFFFFFFFF, 0, 0}, nullptr, 64, kKeyboardDefault, 100, 100, 300, 40);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof(text.text.text), "hello world");
+    SDL_PushEvent(&text);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    key.key.keysym.mod = KMOD_LCTRL | KMOD_LSHIFT;
+    SDL_PushEvent(&key);
+    std::snprintf(text.text.text, sizeof(text.text.text), "you");
+    SDL_PushEvent(&text);
+    ASSERT_TRUE(PumpShellEvents());
+    EXPECT_STREQ("hello you", GetTextFieldText());
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = 0.05f;  // far left of the field
+    finger.tfinger.y = 0.05f;
+    SDL_PushEvent(&finger);
+    finger.type = SDL_FINGERUP;
+    SDL_PushEvent(&finger);
+    ASSERT_TRUE(PumpShellEvents());
+    EXPECT_FALSE(IsTextFieldEditing());
+    HideTextField();
     ShutdownEventManager();
 }
 
