@@ -25,7 +25,7 @@ constexpr int kDiamondItemBoost = 10;
 constexpr int kDefaultBoost = 3;
 
 constexpr int kIconIds[kItemKindCount] = {118, 115, 126, 32,  91,  12, 135, 31, 120, 119, 121, 124, 92,
-                                          122, 136, 129, 114, 123, 90, 17,  33, 130, 89,  16,  14};
+                                          122, 15,  129, 114, 123, 90, 17,  33, 130, 89,  16,  14};
 
 struct SBasePrice {
     uint32_t money;

@@ -1,6 +1,7 @@
 #include "windows/item_use_windows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/event_manager.h"
@@ -20,6 +21,9 @@ constexpr uint32_t kTutorialUseStep = 2;
 constexpr int kTutorialItem = 2;
 constexpr int32_t kTutorialBuildingType = 5;  // the building the tutorial's item step points at
 constexpr uint32_t kMsgDeselect = 32768;      // to the main window
+constexpr float kBounceSeconds = 0.35f;
+constexpr float kBounceHeight = 10.0f;  // logical units
+constexpr float kPi = 3.14159265f;
 constexpr int kCapacityItem = 10, kPriceItem = 9, kAppealItem = 8;
 
 uint16_t AddBonus(uint16_t bonus, uint32_t gain) {
@@ -225,6 +229,7 @@ void CUseItemResultWindow::Initialize() {
             AddChild(&label);
         }
         mValues[r][2].SetVisible(false);
+        mValueY[r] = y;
         mPlaceholders[r].SetFont(18);
         mPlaceholders[r].SetColor(104, 41, 3, 255);
         mPlaceholders[r].SetPosition(kColumns[2], y);
@@ -295,10 +300,29 @@ void CUseItemResultWindow::ShowStat(int row, float alpha) {
     mValues[row][2].SetAlpha(alpha);
     mPlaceholders[row].SetAlpha(1.0f - alpha);
     mPlaceholders[row].SetVisible(alpha < 1.0f);
+    if (alpha >= 1.0f && mChanged[row] && !mBounced[row]) {
+        mBounced[row] = true;
+        mBounce[row] = kBounceSeconds;
+    }
+}
+
+float CUseItemResultWindow::GetBounceLift(int row) const {
+    if (row < 0 || row > 2 || mBounce[row] <= 0.0f) return 0.0f;
+    // One hop up and back down.
+    return kBounceHeight * std::sin(kPi * (1.0f - mBounce[row] / kBounceSeconds));
+}
+
+void CUseItemResultWindow::UpdateBounces(float dt) {
+    for (int r = 0; r < 3; ++r) {
+        if (mBounce[r] <= 0.0f) continue;
+        mBounce[r] = std::max(0.0f, mBounce[r] - dt);
+        mValues[r][2].SetPosition(mValues[r][2].GetX(), mValueY[r] - GetBounceLift(r));
+    }
 }
 
 void CUseItemResultWindow::Update(float dt) {
     CGameWindow::Update(dt);
+    UpdateBounces(dt);
     if (mReveal <= 0.0f) return;
     mReveal = std::max(0.0f, mReveal - dt);
     // (fade start, fade end) in seconds left, per stat.

@@ -78,10 +78,13 @@ public:
     const CUITextLabel& GetNewValue(int row) const { return mValues[row][2]; }
     const CUITextLabel& GetPlaceholder(int row) const { return mPlaceholders[row]; }
     const CUITextLabel& GetRating() const { return mRating; }
+    // How far a changed new value is lifted by its bounce now (0 at rest).
+    float GetBounceLift(int row) const;
 
 private:
     void FinishReveal();
     void ShowStat(int row, float alpha);
+    void UpdateBounces(float dt);
 
     int32_t mType;
     ItemCounts mCounts;
@@ -96,6 +99,11 @@ private:
     CUIImage mIcon;
     float mReveal = 5.5f;
     uint8_t mChanged[3] = {0, 0, 0};
+    // A changed value bounces once when it becomes final: time left of its bounce, and
+    // whether it has bounced, and where its label rests.
+    float mBounce[3] = {0, 0, 0};
+    bool mBounced[3] = {false, false, false};
+    float mValueY[3] = {0, 0, 0};
 };
 
 void OpenUseItemWindow(CBaseBuildingObject* building);

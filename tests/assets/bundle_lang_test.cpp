@@ -97,7 +97,13 @@ TEST(BundleLanguages, TextsReadWhatTheirCallersExpect) {
     ASSERT_GT(german.size(), kStringsStart);
     ASSERT_GT(korean.size(), kStringsStart);
     EXPECT_EQ(TextOf(german, 668), TextOf(english, 668));
-    EXPECT_EQ(TextOf(korean, 552), "For %d diamonds,\nfinish upgrading %s now?");
+    // Korean callers pass the diamonds (552, 554) or the coins (614) before the name.
+    for (int id : {552, 554, 614}) {
+        const std::string text = TextOf(korean, id);
+        EXPECT_NE(text, TextOf(english, id)) << "text " << id;
+        ASSERT_NE(text.find("%d"), std::string::npos) << "text " << id;
+        EXPECT_LT(text.find("%d"), text.find("%s")) << "text " << id << ": " << text;
+    }
 }
 
 TEST(BundleLanguages, TutorialGuideSaysFullSentences) {

@@ -3,9 +3,19 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
 #include <string>
 
+#include "buildings/game_studio.h"
 #include "buildings/shop_catalogue.h"
+#include "buildings/street_pieces.h"
+#include "gamedata/building_defs.h"
+#include "gamedata/item_stock.h"
+#include "world/building_test_support.h"
+#include "world/map_object_factory.h"
 
 // Build tool code, not part of the game's libraries.
 #include "tools/sprites/catalogue.cpp"
@@ -25,6 +35,30 @@ const char kComplete[] =
     "108 frame 90 142 24 24 84 24 @1,535 ; window frame\n"
     "pack 16384 17275 0 421\n"
     "pack 17276 17276 421 1\n";
+
+art::Catalogue LoadGameCatalogue() {
+    art::Catalogue cat;
+    std::string error;
+    EXPECT_TRUE(
+        art::LoadCatalogue(std::string(LUMBREVALE_TEST_DATA_DIR) + "/../../assets/sprites/catalogue.txt", cat, error))
+        << error;
+    return cat;
+}
+
+// The building types a catalogue row says use the id: "(type 7)" or "(types 124, 131)".
+std::set<int> TypesNamedBy(const std::string& use) {
+    std::set<int> types;
+    std::smatch m;
+    if (!std::regex_search(use, m, std::regex(R"(\(types? ([0-9, ]+)\))"))) return types;
+    std::string list = m[1];
+    for (size_t at = 0; at < list.size();) {
+        types.insert(std::stoi(list.substr(at)));
+        at = list.find(',', at);
+        if (at == std::string::npos) break;
+        at += 2;
+    }
+    return types;
+}
 
 }  // namespace
 
@@ -153,4 +187,74 @@ TEST(SpritePack, RefusesOverlappingPinsAndItemsThatDoNotFit) {
     EXPECT_EQ(art::PackSheet(tooTall, 256, 256, 0, 2, error), -1);
     EXPECT_EQ(art::PowerOfTwo(129, 128), 256);
     EXPECT_EQ(art::PowerOfTwo(1, 128), 128);
+}
+
+// No picture is left in the neutral look that only carries its number.
+TEST(SpriteCatalogue, EveryIdHasItsOwnDrawing) {
+    const art::Catalogue cat = LoadGameCatalogue();
+    for (const std::vector<art::SpriteSpec>* table : {&cat.atlas, &cat.packed})
+        for (const art::SpriteSpec& s : *table)
+            for (const char* neutral : {"part", "generic", "guest", "head"})
+                EXPECT_NE(s.style, neutral) << "sprite " << s.id << " (" << s.use << ")";
+}
+
+// Every building's icon and every picture it places (its parts and the products its service
+// puts out) belong to that building alone, and the catalogue row of each says so: no id is
+// drawn as one thing and used as another. The balloons share their mooring and the two
+// autumn shops their stand and products, as their rows say.
+TEST_F(BuildingTest, EveryBuildingPictureBelongsToItsBuildingAlone) {
+    const art::Catalogue cat = LoadGameCatalogue();
+    std::map<int32_t, std::set<int>> users;
+    for (uint32_t type = 0; type < kBuildingTypeCount; ++type) {
+        users[GetBuildingIconId(type)].insert(int(type));
+        // The fixed pieces are made by the floor rebuild, with classes of their own.
+        std::unique_ptr<CMapObject> object;
+        if (type == 36)
+            object = std::make_unique<CItemShop>();
+        else if (type == 37)
+            object = std::make_unique<CTourAgency>();
+        else if (type == 139)
+            object = std::make_unique<CGameStudio>();
+        else
+            object.reset(CreateMapObject(type, 2, 3, 0, false, 0));
+        ASSERT_NE(object, nullptr) << type;
+        // Street tiles, fences and stairs are scenery that shows the icon alone.
+        auto* building = dynamic_cast<CBaseBuildingObject*>(object.get());
+        if (!building) continue;
+        building->LoadGraphics();
+        for (const SSpritePart* p : building->GetParts()) users[p->frameId].insert(int(type));
+    }
+    uint32_t rowCount = 0;
+    const SShopRow* rows = GetShopRows(&rowCount);
+    for (uint32_t r = 0; r < rowCount; ++r)
+        for (int i = 0; i < rows[r].productCount; ++i) users[rows[r].products[i].sprite].insert(rows[r].type);
+
+    const std::map<int32_t, std::set<int>> kShared = {
+        {16384, {124, 131, 132, 133}}, {16812, {189, 190}}, {16813, {189, 190}}};
+    for (const auto& [id, types] : users) {
+        SCOPED_TRACE("sprite " + std::to_string(id));
+        auto shared = kShared.find(id);
+        if (shared != kShared.end())
+            EXPECT_EQ(types, shared->second);
+        else
+            EXPECT_EQ(types.size(), 1u) << "used by types " << *types.begin() << " and " << *types.rbegin();
+        const art::SpriteSpec& row =
+            id < art::kPackedBase ? cat.atlas.at(size_t(id)) : cat.packed.at(size_t(id - art::kPackedBase));
+        EXPECT_EQ(TypesNamedBy(row.use), types) << row.use;
+    }
+}
+
+// The item icons and the pictures the guests and the tour agency show are distinct atlas
+// rows, each catalogued for what it shows.
+TEST(SpriteCatalogue, ItemIconsAreTheirOwnPictures) {
+    const art::Catalogue cat = LoadGameCatalogue();
+    std::set<int> icons;
+    for (int kind = 0; kind < kItemKindCount; ++kind) {
+        const int id = GetItemIconId(kind);
+        icons.insert(id);
+        EXPECT_EQ(cat.atlas.at(size_t(id)).use.rfind("item " + std::to_string(kind) + " icon", 0), 0u)
+            << "sprite " << id;
+    }
+    EXPECT_EQ(icons.size(), size_t(kItemKindCount));
+    for (int other : {18, 28, 79, 80, 81, 82, 83, 136}) EXPECT_EQ(icons.count(other), 0u) << other;
 }

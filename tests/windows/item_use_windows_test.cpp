@@ -108,6 +108,26 @@ TEST_F(ItemUseTest, ResultWritesTheBonusesAndATapFinishesTheRevealBeforeClosing)
     EXPECT_FALSE(IsWindowOpen(w));  // closed without a slide: already deleted
 }
 
+// Item 10 raises capacity and guest price but not appeal: those two values hop once when
+// the reveal finishes, the unchanged one stays where it is.
+TEST_F(ItemUseTest, ChangedValuesBounceOnceWhenTheyAreShown) {
+    Give(10, 2);
+    auto* w = new CUseItemResultWindow(building.GetType(), Counts({{10, 2}}), &building);
+    w->Show();
+    Frame();
+    const float restY = w->GetNewValue(0).GetY();
+    Command(w, 0);  // finish the reveal at once
+    Frame();
+    Frame();
+    EXPECT_GT(w->GetBounceLift(0), 0.0f);
+    EXPECT_LT(w->GetNewValue(0).GetY(), restY);
+    EXPECT_GT(w->GetBounceLift(2), 0.0f);
+    EXPECT_EQ(w->GetBounceLift(1), 0.0f);
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_EQ(w->GetBounceLift(0), 0.0f);
+    EXPECT_FLOAT_EQ(w->GetNewValue(0).GetY(), restY);
+}
+
 TEST_F(ItemUseTest, RevealShowsTheCapacityFirstAndTheRatingLast) {
     Give(10, 1);
     auto* w = new CUseItemResultWindow(building.GetType(), Counts({{10, 1}}), &building);

@@ -15,6 +15,8 @@
 namespace art {
 namespace {
 
+void Icon(cairo_t* cr, const SpriteSpec& s);
+
 Rgb Named(const std::string& name, Rgb fallback) {
     static const std::map<std::string, Rgb> kNames = {{"blue", kBlue}, {"green", kGreen}, {"orange", kOrange},
                                                       {"red", kRed},   {"cream", kCream}, {"gold", kGold},
@@ -73,36 +75,6 @@ void Cross(cairo_t* cr, double w, double h, Rgb c) {
 void Check(cairo_t* cr, double w, double h, Rgb c) {
     Polygon(cr, {{0.08, 0.52}, {0.22, 0.38}, {0.4, 0.56}, {0.78, 0.14}, {0.92, 0.28}, {0.4, 0.84}}, w, h);
     FillStroke(cr, c, kOutline, std::max(1.5, w * 0.05));
-}
-
-// Neutral look of a sprite whose art comes later: a grey hatched box with its id.
-void Neutral(cairo_t* cr, const SpriteSpec& s, Rgb tint) {
-    double w = s.width, h = s.height;
-    RoundRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.1);
-    Set(cr, Lighter(tint, 0.55));
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    Set(cr, tint, 0.35);
-    cairo_set_line_width(cr, 2);
-    for (double d = -h; d < w; d += 12) {
-        cairo_move_to(cr, d, h);
-        cairo_line_to(cr, d + h, 0);
-    }
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    Set(cr, Darker(tint, 0.4));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    double scale = std::clamp(std::floor(std::min(w / 24.0, h / 10.0)), 1.0, 4.0);
-    int digits = std::to_string(s.id).size();
-    double tw = digits * 4 * scale - scale;
-    double x = (w - tw) / 2, y = (h - 5 * scale) / 2;
-    cairo_rectangle(cr, x - scale, y - scale, tw + 2 * scale, 7 * scale);
-    Set(cr, kWhite, 0.85);
-    cairo_fill(cr);
-    Set(cr, kOutline);
-    DrawNumber(cr, x, y, s.id, scale);
 }
 
 void Avatar(cairo_t* cr, const SpriteSpec& s) {
@@ -254,20 +226,6 @@ void Background(cairo_t* cr, const SpriteSpec& s) {
     Circle(cr, w * 0.25, h * 0.25, 6);
     Circle(cr, w * 0.75, h * 0.75, 6);
     cairo_fill(cr);
-}
-
-void Guest(cairo_t* cr, const SpriteSpec& s) {
-    double w = s.width, h = s.height;
-    // Neutral figure: a grey peg with the frame id on its body.
-    Circle(cr, w / 2, h * 0.2, w * 0.2);
-    FillStroke(cr, {0.85, 0.85, 0.87}, kOutline, 2);
-    RoundRect(cr, w * 0.22, h * 0.36, w * 0.56, h * 0.62, w * 0.2);
-    FillStroke(cr, {0.78, 0.78, 0.82}, kOutline, 2);
-    double scale = std::clamp(std::floor(w / 22.0), 1.0, 3.0);
-    int digits = std::to_string(s.id).size();
-    double tw = digits * 4 * scale - scale;
-    Set(cr, kOutline);
-    DrawNumber(cr, (w - tw) / 2, h * 0.6, s.id, scale);
 }
 
 void Icon(cairo_t* cr, const SpriteSpec& s) {
@@ -441,6 +399,138 @@ void Icon(cairo_t* cr, const SpriteSpec& s) {
         cairo_line_to(cr, w * 0.5, h * 0.4);
         cairo_line_to(cr, w * 0.75, h * 0.22);
         cairo_stroke(cr);
+    } else if (st == "tourbubble") {
+        // Over the tour agency: no tour (79), running, succeeded, finished, visitors here.
+        Bubble(cr, w, h);
+        const std::string& c = s.colour;
+        if (c == "running") {
+            SpriteSpec clock = s;
+            clock.style = "clock";
+            cairo_save(cr);
+            cairo_translate(cr, w * 0.25, h * 0.12);
+            clock.width = w * 0.5;
+            clock.height = h * 0.5;
+            Icon(cr, clock);
+            cairo_restore(cr);
+        } else if (c == "success") {
+            cairo_save(cr);
+            cairo_translate(cr, w * 0.2, h * 0.08);
+            Check(cr, w * 0.6, h * 0.6, kGreen);
+            cairo_restore(cr);
+        } else if (c == "done") {
+            Star(cr, w / 2, h * 0.4, m * 0.26, kGold);
+        } else {
+            SpriteSpec friends = s;
+            friends.style = "friends";
+            cairo_save(cr);
+            cairo_translate(cr, w * 0.2, h * 0.1);
+            friends.width = w * 0.6;
+            friends.height = h * 0.55;
+            Icon(cr, friends);
+            cairo_restore(cr);
+        }
+    } else if (st == "action") {
+        // The info bar's action icons, drawn over the round orange face.
+        const std::string& c = s.colour;
+        if (c == "sell") {
+            Coin(cr, w * 0.42, h * 0.52, m * 0.3);
+            Polygon(cr, {{0.58, 0.3}, {0.9, 0.3}, {0.9, 0.62}, {0.74, 0.78}, {0.58, 0.62}}, w, h);
+            FillStroke(cr, kWhite, kOutline, 2);
+            Circle(cr, w * 0.74, h * 0.4, m * 0.04);
+            Set(cr, kOutline);
+            cairo_fill(cr);
+        } else if (c == "info") {
+            Circle(cr, w / 2, h / 2, m / 2 - 3);
+            FillStroke(cr, kBlue, kOutline, 2.5);
+            Set(cr, kWhite);
+            Circle(cr, w / 2, h * 0.28, m * 0.07);
+            cairo_fill(cr);
+            RoundRect(cr, w * 0.44, h * 0.4, w * 0.12, h * 0.36, 2);
+            cairo_fill(cr);
+        } else if (c == "item") {
+            RoundRect(cr, w * 0.2, h * 0.32, w * 0.6, h * 0.56, 8);
+            FillStroke(cr, kPink, kOutline, 2.5);
+            RoundRect(cr, w * 0.38, h * 0.14, w * 0.24, h * 0.2, 3);
+            FillStroke(cr, kWoodLight, kOutline, 2);
+            Star(cr, w / 2, h * 0.6, m * 0.16, kWhite);
+        } else if (c == "upgrade") {
+            Arrow(cr, w, h, -M_PI / 2, kGreen);
+            Star(cr, w * 0.78, h * 0.24, m * 0.14, kGold);
+        } else {  // finish now: a lightning bolt
+            Polygon(cr, {{0.56, 0.06}, {0.22, 0.56}, {0.46, 0.56}, {0.36, 0.94}, {0.78, 0.4}, {0.54, 0.4}}, w, h);
+            FillStroke(cr, kGold, kOutline, 2.5);
+        }
+    } else if (st == "pack") {
+        // Coin and diamond packs of the shop: more of them the bigger the pack.
+        const bool coins = s.colour.rfind("coin", 0) == 0;
+        const int size = std::atoi(s.colour.c_str() + s.colour.find('.') + 1);
+        auto gem = [&](double cx, double cy, double r) {
+            cairo_save(cr);
+            cairo_translate(cr, cx - r, cy - r);
+            Diamond(cr, 2 * r, 2 * r);
+            cairo_restore(cr);
+        };
+        auto piece = [&](double cx, double cy, double r) {
+            if (coins)
+                Coin(cr, cx, cy, r);
+            else
+                gem(cx, cy, r);
+        };
+        if (size >= 3) {  // a pouch (3), a chest (4), a heaped crate (5)
+            if (size == 3) {
+                cairo_move_to(cr, w * 0.3, h * 0.38);
+                cairo_curve_to(cr, w * 0.05, h * 0.95, w * 0.95, h * 0.95, w * 0.7, h * 0.38);
+                cairo_close_path(cr);
+                FillStroke(cr, kWoodLight, kOutline, 2.5);
+                cairo_rectangle(cr, w * 0.36, h * 0.3, w * 0.28, h * 0.1);
+                FillStroke(cr, kRed, kOutline, 2);
+            } else {
+                RoundRect(cr, w * 0.1, h * 0.45, w * 0.8, h * 0.48, 6);
+                FillStroke(cr, size == 5 ? Rgb{0.55, 0.30, 0.70} : kWood, kOutline, 2.5);
+                cairo_rectangle(cr, w * 0.1, h * 0.58, w * 0.8, h * 0.08);
+                FillStroke(cr, kGold, kOutline, 1.5);
+            }
+            const int heap = size == 3 ? 3 : size == 4 ? 5 : 8;
+            for (int i = 0; i < heap; ++i) {
+                const double x = w * (0.3 + 0.4 * ((i * 37) % heap) / std::max(1, heap - 1));
+                const double y = h * (size == 3 ? 0.32 : 0.42) - (i % 3) * h * 0.08;
+                piece(x, y, m * 0.14);
+            }
+            if (size == 5) Star(cr, w * 0.86, h * 0.18, m * 0.1, kWhite);
+        } else {
+            const int n = size == 1 ? 1 : 3;
+            for (int i = 0; i < n; ++i) {
+                const double x = n == 1 ? w / 2 : w * (0.3 + 0.2 * i), y = n == 1 ? h / 2 : h * (0.62 - 0.18 * (i % 2));
+                piece(x, y, m * (n == 1 ? 0.34 : 0.24));
+            }
+        }
+    } else if (st == "follow") {
+        // Not yet following: a heart outline with a plus.
+        cairo_move_to(cr, 0.5 * w, 0.9 * h);
+        cairo_curve_to(cr, 0.0 * w, 0.55 * h, 0.05 * w, 0.1 * h, 0.5 * w, 0.3 * h);
+        cairo_curve_to(cr, 0.95 * w, 0.1 * h, 1.0 * w, 0.55 * h, 0.5 * w, 0.9 * h);
+        cairo_close_path(cr);
+        FillStroke(cr, kWhite, kRed, std::max(2.0, w * 0.08));
+        Set(cr, kRed);
+        cairo_rectangle(cr, w * 0.42, h * 0.38, w * 0.16, h * 0.36);
+        cairo_rectangle(cr, w * 0.32, h * 0.48, w * 0.36, h * 0.16);
+        cairo_fill(cr);
+    } else if (st == "emote") {
+        Bubble(cr, w, h);
+        Circle(cr, w / 2, h * 0.4, m * 0.24);
+        FillStroke(cr, kGold, kOutline, 1.5);
+        Set(cr, kOutline);
+        Circle(cr, w * 0.42, h * 0.36, m * 0.035);
+        Circle(cr, w * 0.58, h * 0.36, m * 0.035);
+        cairo_fill(cr);
+        cairo_arc(cr, w / 2, h * 0.42, m * 0.12, 0.15 * M_PI, 0.85 * M_PI);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    } else if (st == "spare") {
+        // Ids no screen shows: a plain rosette, so that nothing reads as unfinished.
+        Circle(cr, w / 2, h / 2, m * 0.36);
+        FillStroke(cr, kCream, kGoldDark, 2);
+        Star(cr, w / 2, h / 2, m * 0.2, kGold);
     } else if (st == "expandbubble") {
         Bubble(cr, w, h);
         Arrow(cr, w * 0.7, h * 0.55, -M_PI / 4, kGreen);
@@ -814,16 +904,9 @@ void DrawSprite(cairo_t* cr, const SpriteSpec& s) {
         Tile(cr, s);
     else if (st == "background")
         Background(cr, s);
-    else if (st == "guest")
-        Guest(cr, s);
     else if (st == "gpose" || st == "gbody" || st == "gspecial" || st == "ghead" || st == "gattach")
         DrawGuestArt(cr, s);
-    else if (st == "head") {
-        Circle(cr, s.width / 2.0, s.height / 2.0, s.width / 2.0 - 2);
-        FillStroke(cr, {0.85, 0.85, 0.87}, kOutline, 2);
-        Set(cr, kOutline);
-        DrawNumber(cr, s.width / 2.0 - 11, s.height / 2.0 - 5, s.id, 2);
-    } else if (st == "bar")
+    else if (st == "bar")
         Bar(cr, s);
     else if (st == "tab")
         Tab(cr, s);
@@ -856,6 +939,8 @@ void DrawSprite(cairo_t* cr, const SpriteSpec& s) {
         DrawWholeBuildingIcon(cr, s);
     else if (st == "bicon")
         DrawBuildingIcon(cr, s);
+    else if (st == "bstreet")
+        DrawStreetBuilding(cr, s);
     else if (st == "bhall")
         DrawHall(cr, s);
     else if (st == "bprop")
@@ -872,10 +957,6 @@ void DrawSprite(cairo_t* cr, const SpriteSpec& s) {
         DrawReceptionDesk(cr, s);
     else if (st == "bshop")
         DrawShopPart(cr, s);
-    else if (st == "part")
-        Neutral(cr, s, {0.55, 0.6, 0.7});
-    else if (st == "generic")
-        Neutral(cr, s, {0.7, 0.7, 0.7});
     else
         Icon(cr, s);
     cairo_restore(cr);

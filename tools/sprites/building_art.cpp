@@ -446,7 +446,10 @@ void ShopBody(Iso& iso, const std::string& family) {
     DrawEmblem(iso.cr_, right.x, right.y - 2, 13, family);
 }
 
-void ShopCounter(Iso& iso, const std::string& emblem) {
+// Look 1 and 2 are the frames a shop swaps in while it serves: the goods lifted, a glint.
+void Sparkle(cairo_t* cr, double x, double y, double r) { Star(cr, x, y, r, {1.0, 0.95, 0.55}); }
+
+void ShopCounter(Iso& iso, const std::string& emblem, int look) {
     const ShopLook c = LookFor(emblem);
     iso.Shadow(0.34);
     iso.Box(-0.3, 0.3, -0.12, 0.12, 0, 32, c.counter);
@@ -458,12 +461,10 @@ void ShopCounter(Iso& iso, const std::string& emblem) {
     iso.Box(0.16, 0.26, -0.02, 0.06, 46, 52, Darker(kGrey, 0.2));
     for (int i = 0; i < 3; ++i) {
         double u = -0.26 + i * 0.12;
-        iso.Box(u, u + 0.07, -0.05, 0.05, 36, 44, GoodsColour(emblem, i));
+        iso.Box(u, u + 0.07, -0.05, 0.05, 36, 44 + (look && i == look ? 6 : 0), GoodsColour(emblem, i + look));
     }
+    if (look) Sparkle(iso.cr_, iso.P(-0.26 + look * 0.12, 0, 56).x, iso.P(-0.26 + look * 0.12, 0, 56).y, 5);
 }
-
-// Look 1 and 2 are the frames a shop swaps in while it serves: the goods lifted and turned.
-void Sparkle(cairo_t* cr, double x, double y, double r) { Star(cr, x, y, r, {1.0, 0.95, 0.55}); }
 
 void ShopStand(Iso& iso, const std::string& emblem, int look) {
     iso.Shadow(0.14);
@@ -531,7 +532,7 @@ void DrawShopPart(cairo_t* cr, const SpriteSpec& s) {
         } else if (piece == "counter") {
             const double scale = std::min(1.0, w / 120);
             Iso iso(own, {w / 2, h - 30 * scale}, scale);
-            ShopCounter(iso, emblem);
+            ShopCounter(iso, emblem, look);
         } else if (piece == "stand") {
             const double scale = std::min(1.0, w / 72);
             Iso iso(own, {w / 2, h - 12 * scale}, scale);

@@ -783,6 +783,40 @@ void CashMachine(Iso& iso) {
     Coin(cr, c.x, c.y, 13);
 }
 
+void VendingMachine(Iso& iso) {
+    iso.Poly({iso.P(-0.4, -0.4), iso.P(0.4, -0.4), iso.P(0.4, 0.4), iso.P(-0.4, 0.4)}, {0.80, 0.80, 0.82});
+    iso.Box(0.05, 0.42, 0.12, 0.42, 0, 96, kRed);
+    cairo_t* cr = iso.cr_;
+    // Rows of drinks behind the glass, the coin slot and the tray below them.
+    cairo_save(cr);
+    iso.OnFace(iso.P(0.05, 0.12, 88), iso.P(0.42, 0.12, 88), iso.P(0.05, 0.12, 10));
+    FlatRect(cr, 0.08, 0.05, 0.6, 0.62, {0.80, 0.95, 1.0});
+    const Rgb drinks[] = {kOrange, kGreen, kBlue, kPink};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) FlatRect(cr, 0.12 + 0.14 * c, 0.1 + 0.2 * r, 0.09, 0.14, drinks[(r + c) % 4], false);
+    FlatRect(cr, 0.74, 0.2, 0.16, 0.2, kGrey);
+    FlatRect(cr, 0.15, 0.78, 0.5, 0.12, {0.15, 0.15, 0.15});
+    cairo_restore(cr);
+    Pt c = iso.P(0.24, 0.27, 112);
+    DrawEmblem(cr, c.x, c.y, 12, "cup");
+}
+
+void MassageChair(Iso& iso) {
+    iso.Poly({iso.P(-0.3, -0.3), iso.P(0.3, -0.3), iso.P(0.3, 0.3), iso.P(-0.3, 0.3)}, {0.55, 0.75, 0.85});
+    const Rgb leather{0.45, 0.30, 0.55};
+    iso.Box(-0.18, 0.22, -0.2, 0.2, 0, 26, leather);
+    iso.Box(0.12, 0.26, -0.2, 0.2, 26, 74, leather);
+    iso.Box(-0.18, 0.12, -0.26, -0.2, 20, 36, Lighter(leather, 0.2));
+    iso.Box(-0.18, 0.12, 0.2, 0.26, 20, 36, Lighter(leather, 0.2));
+    iso.Box(-0.34, -0.18, -0.14, 0.14, 0, 16, leather);
+    Pt c = iso.P(0.19, 0.0, 60);
+    for (int i = 0; i < 3; ++i) {
+        Circle(iso.cr_, c.x, c.y - 6 + 8 * i, 2.5);
+        Set(iso.cr_, kGold);
+        cairo_fill(iso.cr_);
+    }
+}
+
 void BalloonBase(Iso& iso) {
     iso.Box(-0.3, 0.3, -0.3, 0.3, 0, 6, kWoodLight);
     for (double u : {-0.24, 0.24})
@@ -883,7 +917,72 @@ void StudioPiece(cairo_t* cr, const SpriteSpec& s) {
     }
 }
 
+// A building of the street: walls, a roof band, a door, a window and a sign, scaled up
+// from one cell; the agency shows a globe and a plane poster, the item shop a potion sign.
+void StreetBuilding(Iso& iso, bool agency) {
+    cairo_t* cr = iso.cr_;
+    const Rgb wall = agency ? Rgb{0.78, 0.88, 1.0} : Rgb{0.86, 0.96, 0.80};
+    const Rgb band = agency ? kBlue : kGreen;
+    iso.Shadow(0.5);
+    iso.Box(-0.45, 0.45, -0.45, 0.45, 0, 58, wall);
+    iso.Box(-0.47, 0.47, -0.47, 0.47, 58, 66, band);
+    // The door on the right face, the window on the left face.
+    iso.Poly({iso.P(-0.45, -0.3, 0), iso.P(-0.45, -0.05, 0), iso.P(-0.45, -0.05, 38), iso.P(-0.45, -0.3, 38)}, kWood);
+    iso.Poly({iso.P(0.0, -0.45, 14), iso.P(0.36, -0.45, 14), iso.P(0.36, -0.45, 44), iso.P(0.0, -0.45, 44)},
+             {0.70, 0.88, 1.0});
+    cairo_save(cr);
+    iso.OnFace(iso.P(-0.45, 0.06, 50), iso.P(-0.45, 0.4, 50), iso.P(-0.45, 0.06, 14));
+    if (agency) {  // a poster: a plane over the sea
+        FlatRect(cr, 0.05, 0.05, 0.9, 0.9, {0.55, 0.80, 0.95});
+        FlatRect(cr, 0.05, 0.7, 0.9, 0.25, kBlue, false);
+        Polygon(cr, {{0.2, 0.45}, {0.8, 0.35}, {0.85, 0.42}, {0.25, 0.52}}, 1, 1);
+        Set(cr, kWhite);
+        cairo_fill(cr);
+    } else {  // shelves of bottles behind the glass
+        FlatRect(cr, 0.05, 0.05, 0.9, 0.9, {0.70, 0.88, 1.0});
+        for (int i = 0; i < 3; ++i) FlatRect(cr, 0.15 + 0.25 * i, 0.45, 0.15, 0.35, i == 1 ? kPink : kCyan);
+    }
+    cairo_restore(cr);
+    // The sign over the corner.
+    Pt c = iso.P(-0.45, -0.45, 84);
+    const double r = 24 * iso.S();
+    if (agency) {
+        Circle(cr, c.x, c.y, r);
+        FillStroke(cr, {0.35, 0.65, 0.95}, kOutline, 2.5);
+        for (double k : {-0.45, 0.15}) {
+            cairo_save(cr);
+            cairo_translate(cr, c.x + k * r, c.y - 0.1 * r);
+            cairo_scale(cr, r * 0.35, r * 0.25);
+            Circle(cr, 0, 0, 1);
+            cairo_restore(cr);
+            Set(cr, kGreen);
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
+        Set(cr, kOutline);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    } else {
+        RoundRect(cr, c.x - r, c.y - r, 2 * r, 2 * r, 8);
+        FillStroke(cr, kWhite, kOutline, 2.5);
+        RoundRect(cr, c.x - r * 0.4, c.y - r * 0.2, r * 0.8, r * 0.9, 5);
+        FillStroke(cr, kPink, kOutline, 2);
+        cairo_rectangle(cr, c.x - r * 0.15, c.y - r * 0.55, r * 0.3, r * 0.35);
+        FillStroke(cr, kWoodLight, kOutline, 1.5);
+    }
+}
+
 }  // namespace
+
+void DrawStreetBuilding(cairo_t* cr, const SpriteSpec& s) {
+    DrawRounded(cr, s, [&](cairo_t* own) {
+        // The building stands on the cell whose bottom corner its owner places at (182, 191)
+        // (tour agency) or (108, 166) (item shop) of the picture.
+        const bool agency = s.colour == "agency";
+        Iso iso(own, agency ? Pt{182, 191 - 55} : Pt{108, 166 - 55}, agency ? 1.15 : 0.9);
+        StreetBuilding(iso, agency);
+    });
+}
 
 void DrawHall(cairo_t* cr, const SpriteSpec& s) {
     DrawRounded(cr, s, [&](cairo_t* own) {
@@ -961,8 +1060,13 @@ void DrawServicePart(cairo_t* cr, const SpriteSpec& s) {
     DrawRounded(cr, s, [&](cairo_t* own) {
         const double w = s.width, h = s.height;
         if (s.style == "batm") {
-            Iso iso(own, {110, 176 - 55}, 1.0);
-            CashMachine(iso);
+            Iso iso(own, {w / 2, h - 55}, 1.0);
+            if (s.colour == "vending")
+                VendingMachine(iso);
+            else if (s.colour == "massage")
+                MassageChair(iso);
+            else
+                CashMachine(iso);
         } else if (s.style == "bballoon") {
             if (s.colour == "base") {
                 Iso iso(own, {94, 88 - 55}, 0.6);

@@ -27,9 +27,13 @@ void DrawDeluxePart(cairo_t* cr, const SpriteSpec& spec);
 // "door".
 void DrawBathroomPart(cairo_t* cr, const SpriteSpec& spec);
 
-// Styles "batm" (the cash machine), "bballoon" (variant "base" or the balloon's type),
+// Styles "batm" (the cash machine, variant "vending" the drinks machine, "massage" the
+// massage chair), "bballoon" (variant "base" or the balloon's type),
 // "bgate" ("beam" or "pillar") and "bstudio" (the game studio's stage pieces).
 void DrawServicePart(cairo_t* cr, const SpriteSpec& spec);
+
+// Style "bstreet", variant "agency" or "itemshop": the two fixed pieces on the street.
+void DrawStreetBuilding(cairo_t* cr, const SpriteSpec& spec);
 
 // Style "bicon", variants "deluxe.n" and "bathpair": the whole two-cell building.
 void DrawWholeBuildingIcon(cairo_t* cr, const SpriteSpec& spec);
