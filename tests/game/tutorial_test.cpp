@@ -16,10 +16,12 @@
 
 #include "game_test_support.h"
 #include "gamedata/player_profile.h"
+#include "gamedata/progress.h"
 #include "ui/window_stack.h"
 #include "windows/main_window.h"
 #include "windows/mascot_window.h"
 #include "windows/pending_calls.h"
+#include "world/base_building.h"
 #include "world/map_view.h"
 #include "world/world_manager.h"
 
@@ -61,7 +63,7 @@ protected:
     static constexpr float kGuideTextSeconds = 2.5f;  // longer than any guide text's typewriter
 };
 
-TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAt) {
+TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstHourPaysTheNextLevel) {
     Seconds(1);
     Tap(450, 525);  // New Game
     Tap(462, 391);  // Play Offline
@@ -167,6 +169,20 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAt) {
     // The starting money covered every cost on the way.
     EXPECT_LT(GetMoney(), startMoney);
     Seconds(kSettleSeconds);
+
+    // The first hour after it, collecting coins as they come (what a tap on a coin bubble
+    // does), pays the next hotel level; the welcome gift waits to be claimed.
+    for (int halfMinute = 0; halfMinute < 120; ++halfMinute) {
+        Seconds(30);
+        for (CMapObject* o : GetFloorObjects(0)) {
+            auto* b = dynamic_cast<CBaseBuildingObject*>(o);
+            if (b && b->IsCoinsReady() && b->IsOpen()) CollectCoinsAround(b->GetCellX(), b->GetCellY());
+        }
+    }
+    const int32_t nextLevel = GetExpansionPrice(GetCurrentFloorIndex(), GetHotelLevel());
+    ASSERT_GT(nextLevel, 0);
+    EXPECT_GE(static_cast<int64_t>(GetMoney()), nextLevel);
+    EXPECT_FALSE(IsWelcomeRewardClaimed());
 }
 
 }  // namespace
