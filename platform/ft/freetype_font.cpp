@@ -166,11 +166,15 @@ private:
     FT_Face FallbackFor(uint32_t codePoint) {
         auto it = mFallbacks.find(codePoint);
         if (it != mFallbacks.end()) return it->second;
+        // A condensed face first: Cyrillic and Greek in the wide bold sans run far past the
+        // captions sized for the game's own font; scripts without one take the plain bold.
         FT_Face face = nullptr;
-        SFontFile file;
-        if (mLibrary->HasFontconfig() && MatchFont("sans-serif:weight=bold", codePoint, &file)) {
+        for (const char* pattern : {"sans-serif:weight=bold:width=condensed", "sans-serif:weight=bold"}) {
+            SFontFile file;
+            if (!mLibrary->HasFontconfig() || !MatchFont(pattern, codePoint, &file)) continue;
             face = mLibrary->Open(file);
             if (face && FT_Get_Char_Index(face, codePoint) == 0) face = nullptr;
+            if (face) break;
         }
         mFallbacks[codePoint] = face;
         return face;

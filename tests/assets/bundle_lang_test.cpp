@@ -91,18 +91,39 @@ TEST(BundleLanguages, TextsReadWhatTheirCallersExpect) {
     };
     for (const Case& c : cases) EXPECT_EQ(TextOf(english, c.id), c.text) << "text " << c.id;
 
-    // Untranslated lines fall back to English; lines whose callers swap the arguments
-    // carry their own order.
-    std::vector<uint8_t> german = ReadLanguage("germany"), korean = ReadLanguage("korean");
-    ASSERT_GT(german.size(), kStringsStart);
-    ASSERT_GT(korean.size(), kStringsStart);
-    EXPECT_EQ(TextOf(german, 668), TextOf(english, 668));
-    // Korean callers pass the diamonds (552, 554) or the coins (614) before the name.
-    for (int id : {552, 554, 614}) {
-        const std::string text = TextOf(korean, id);
-        EXPECT_NE(text, TextOf(english, id)) << "text " << id;
-        ASSERT_NE(text.find("%d"), std::string::npos) << "text " << id;
-        EXPECT_LT(text.find("%d"), text.find("%s")) << "text " << id << ": " << text;
+    // Each language reads its own words, with the arguments in the order its callers pass:
+    // the coins or diamonds come first in Korean and Chinese where the callers swap them,
+    // and Traditional Chinese keeps the English order for the sell question.
+    const struct {
+        const char* language;
+        int id;
+        const char* text;
+    } translated[] = {
+        {"germany", 668, "%s: Deine G\xC3\xA4ste warten auf dich!"},
+        {"germany", 614, "%s f\xC3\xBCr %d M\xC3\xBCnzen verkaufen?"},
+        {"japanese", 614, "%s\xE3\x82\x92%d\xE3\x82\xB3\xE3\x82\xA4\xE3\x83\xB3\xE3\x81\xA7\xE5\xA3\xB2\xE5\x8D\xB4\xE3\x81\x97\xE3\x81\xBE\xE3\x81\x99\xE3\x81\x8B\xEF\xBC\x9F"},
+    };
+    for (const auto& t : translated) {
+        std::vector<uint8_t> table = ReadLanguage(t.language);
+        ASSERT_GT(table.size(), kStringsStart) << t.language;
+        EXPECT_EQ(TextOf(table, t.id), t.text) << t.language << " text " << t.id;
+    }
+    const struct {
+        const char* language;
+        int id;
+        bool number_first;
+    } orders[] = {
+        {"korean", 552, true},       {"korean", 554, true},      {"korean", 614, true},
+        {"simplified", 552, true},   {"simplified", 554, true},  {"simplified", 614, true},
+        {"traditional", 552, true},  {"traditional", 554, true}, {"traditional", 614, false},
+        {"japanese", 552, false},    {"russian", 554, false},    {"germany", 614, false},
+    };
+    for (const auto& o : orders) {
+        const std::string text = TextOf(ReadLanguage(o.language), o.id);
+        const size_t d = text.find("%d"), s = text.find("%s");
+        ASSERT_NE(d, std::string::npos) << o.language << " text " << o.id;
+        ASSERT_NE(s, std::string::npos) << o.language << " text " << o.id;
+        EXPECT_EQ(d < s, o.number_first) << o.language << " text " << o.id << ": " << text;
     }
 }
 
