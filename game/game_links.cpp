@@ -40,6 +40,8 @@ void RemoveGameLinks() {
     SetWorldNoticeLinks({});
     SetProgressWindowHooks({});
     SetWindowLinks({});
+    // Stored buildings are deleted through these operations: empty the inventory first.
+    if (CBuildingInventory* inventory = CBuildingInventory::GetInstance()) inventory->Clear();
     SetInventoryBuildingOps({});
     RemoveGameOnlineLinks();
     SetPlayerWorld(nullptr);

@@ -154,6 +154,20 @@ TEST_F(CaptionFitTest, EveryBoxMessageFitsItsBox) {
     }
 }
 
+TEST_F(CaptionFitTest, EveryNoticeFitsItsStrip) {
+    // The notices that slide in at the top right: one line of font 8 centred in a
+    // 640-unit strip; the item notice keeps room for the item's icon right of it.
+    const struct {
+        uint32_t id;
+        float width;
+    } notices[] = {{567, 600}, {587, 600}, {726, 600}, {727, 600},
+                   {830, 600}, {853, 600}, {607, 600}, {494, 640 - 2 * 70}};
+    for (const auto& notice : notices) {
+        const std::string text = FormatLocalText(GetText(notice.id), {"Science Conference", 12});
+        EXPECT_LE(WidthOf(text.c_str(), 8), notice.width) << "text " << notice.id << " \"" << text << "\"";
+    }
+}
+
 TEST_F(CaptionFitTest, EveryWrappedTextEndsInsideItsBox) {
     for (const SWrappedPlace& place : WrappedPlaces()) {
         for (uint32_t id : place.texts) {
