@@ -193,11 +193,12 @@ TEST_F(HostileRequestsTest, WrongSecretsKeysAndMalformedRequestsAreRefused) {
 
 TEST_F(HostileRequestsTest, APlayerOverTheRateIsHeldBackAndOthersAreNot) {
     const std::string ranking = "{\"game_id\":\"qz\",\"coin\":1}";
-    int refused = 0;
-    for (int i = 0; i < 160; ++i)
-        if (Call(ann_, kFunctionGetRanking, ranking).status == 429) ++refused;
-    EXPECT_GT(refused, 0);
-    EXPECT_EQ(429, Call(ann_, kFunctionGetRanking, ranking).status);
+    // However slowly a busy machine sends, the bucket (a burst of 100, 20 a second) runs
+    // dry well before 1,000 calls; then the same player is held back while another is not.
+    int calls = 0;
+    while (calls < 1000 && Call(ann_, kFunctionGetRanking, ranking).status != 429) ++calls;
+    EXPECT_LT(calls, 1000);
+    EXPECT_GE(calls, 50);  // the burst let the first calls through
     EXPECT_EQ(200, Call(bob_, kFunctionGetRanking, ranking).status);
 }
 
