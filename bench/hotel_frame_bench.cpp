@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -47,7 +48,7 @@ using Clock = std::chrono::steady_clock;
 constexpr uint64_t kStartMs = 1767225600000ull;
 constexpr uint64_t kFrameMs = 17;           // about 60 frames a second
 constexpr int32_t kGuestFillFrames = 1600;  // at 0.25 s a frame: the steady number of guests
-constexpr int32_t kMeasuredFrames = 1200;   // 20 s of play: four autosaves
+constexpr int32_t kMeasuredFrames = 2400;   // 40 s of play: eight autosaves
 
 struct SHotelFrames {
     double normalMs = 0;             // mean of the frames without an autosave
@@ -58,11 +59,11 @@ struct SHotelFrames {
     uint32_t objects = 0;
 };
 
-double Mean(const std::vector<double>& values) {
+// The median: a frame the machine happened to preempt says nothing about the game.
+double Median(std::vector<double> values) {
     if (values.empty()) return 0;
-    double sum = 0;
-    for (double v : values) sum += v;
-    return sum / static_cast<double>(values.size());
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
 SHotelFrames RunHotel(std::vector<uint8_t> image) {
@@ -98,8 +99,8 @@ SHotelFrames RunHotel(std::vector<uint8_t> image) {
         }
         result.allocationsPerFrame =
             normal.empty() ? 0 : static_cast<double>(normalAllocations) / static_cast<double>(normal.size());
-        result.normalMs = Mean(normal);
-        result.autosaveMs = Mean(saving);
+        result.normalMs = Median(normal);
+        result.autosaveMs = Median(saving);
         if (!device->frames.empty()) result.drawCalls = device->frames.back().drawCount;
         for (const auto& floor : GetFloors()) result.objects += static_cast<uint32_t>(floor->objects.size());
     }
