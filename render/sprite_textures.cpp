@@ -209,6 +209,17 @@ bool MapSpriteImageUv(int spriteId, float uv[4]) {
     return true;
 }
 
+bool GetSpriteImagePaddedSize(int spriteId, uint32_t* width, uint32_t* height) {
+    const SSpriteFrame* frame = GetSpriteFrame(spriteId);  // loads the image
+    if (frame == nullptr || frame->texture == nullptr) return false;
+    const STextureSlot* slot =
+        spriteId >= kPackedSpriteBase ? &gPackedSlots[frame->textureIndex] : &gAtlasSlots[frame->textureIndex];
+    if (!IsResident(*slot)) return false;
+    *width = slot->paddedWidth;
+    *height = slot->paddedHeight;
+    return true;
+}
+
 const STexture* GetAtlasTexture(int atlas) {
     return atlas >= 0 && atlas < kAtlasCount ? GetSpritePageTexture(gAtlasSlots[atlas].place.page) : nullptr;
 }

@@ -17,6 +17,10 @@ SSpriteFrame* GetPackedSpriteFrame(int spriteId);
 // not loaded.
 bool MapSpriteImageUv(int spriteId, float uv[4]);
 
+// The size of the power-of-two texture the sprite's image had on its own (the space
+// MapSpriteImageUv takes coordinates in), loading the image; false when it cannot load.
+bool GetSpriteImagePaddedSize(int spriteId, uint32_t* width, uint32_t* height);
+
 int ResetSpriteTextures();
 void UpdateSpriteTextures(float dt);
 void FreeSpriteTextures();

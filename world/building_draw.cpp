@@ -68,6 +68,17 @@ void CBuildingLabel::Draw(float offsetX, float offsetY) const {
 SSpriteUV GetSpriteFrameUV(int32_t spriteId) {
     SSpriteUV uv;
     const SSpriteFrame* f = FindSpriteFrame(spriteId);
+    // An atlas sprite as a part: its rectangle in its atlas, not the whole atlas (which drew
+    // every neighbour of the street pieces, shrunk into their rectangle).
+    uint32_t atlasWidth = 0, atlasHeight = 0;
+    if (f && spriteId < kPackedSpriteBase && GetSpriteImagePaddedSize(spriteId, &atlasWidth, &atlasHeight) &&
+        atlasWidth != 0 && atlasHeight != 0) {
+        uv.left = float(f->x) / atlasWidth;
+        uv.top = float(f->y) / atlasHeight;
+        uv.right = uv.left + float(f->width) / atlasWidth;
+        uv.bottom = uv.top + float(f->height) / atlasHeight;
+        return uv;
+    }
     if (f && spriteId >= kPackedSpriteBase && f->textureIndex < kPackedImageCount) {
         const SSpriteFrame& frame = *f;
         const SPackedImageEntry& image = kPackedImageEntries[frame.textureIndex];
