@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "app/game_view_controller.h"
-#include "engine/game_core.h"
 #include "engine/launch_url.h"
+#include "game/game_core.h"
 #include "gamedata/save_file.h"
 
 namespace {
@@ -54,7 +54,7 @@ void MainAppDelegate::applicationWillTerminate() {
     if (GameViewController::IsGameStarted()) {
         // Closing the window is how a desktop player leaves: keep what the next autosave
         // would have written.
-        SaveOnQuit();
+        SaveOnQuit(IsInMainGame());
         ReleaseGame();
         GameViewController::ClearGameStarted();
     }

@@ -1,6 +1,6 @@
 #include "game/progress_links.h"
 
-#include "engine/game_core.h"
+#include "game/game_core.h"
 #include "ui/tutorial_marker.h"
 #include "windows/floor_windows.h"
 #include "windows/loading_overlay.h"

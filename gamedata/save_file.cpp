@@ -8,9 +8,9 @@
 
 #include "engine/clock.h"
 #include "engine/files.h"
-#include "engine/game_core.h"
 #include "engine/sha256.h"
 #include "engine/zlib_helpers.h"
+#include "gamedata/autosave.h"
 #include "gamedata/building_inventory.h"
 #include "gamedata/guest_types.h"
 #include "gamedata/item_stock.h"
@@ -345,10 +345,10 @@ bool SaveGame(bool forced) {
     return forced ? IsOnline(true) : true;
 }
 
-bool SaveOnQuit() {
+bool SaveOnQuit(bool inMainGame) {
     // A write still running is finished first, so the last state is what stays on disk.
     WaitForSaveWrite();
-    if (!IsInMainGame() || gSave.visit) return false;
+    if (!inMainGame || gSave.visit) return false;
     std::vector<uint8_t> stored;
     return WriteSave(&stored);
 }

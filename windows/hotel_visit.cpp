@@ -1,8 +1,8 @@
 #include "windows/hotel_visit.h"
 
 #include "engine/files.h"
-#include "engine/game_core.h"
 #include "gamedata/save_file.h"
+#include "windows/main_window.h"
 #include "windows/social_calls.h"
 #include "windows/social_text.h"
 

@@ -1,6 +1,5 @@
 #include "windows/screen_links.h"
 
-#include "engine/game_core.h"
 #include "windows/info_bar.h"
 #include "windows/loading_overlay.h"
 #include "windows/main_window.h"

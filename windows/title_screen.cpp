@@ -1,7 +1,6 @@
 #include "windows/title_screen.h"
 
 #include "engine/event_manager.h"
-#include "engine/game_core.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/save_file.h"
 #include "text/localization.h"
@@ -13,6 +12,7 @@
 #include "windows/message_box.h"
 #include "windows/save_notice.h"
 #include "windows/secure_account_screen.h"
+#include "windows/window_links.h"
 #include "world/map_view.h"
 #include "world/world_manager.h"
 
@@ -200,7 +200,7 @@ void CTitleScreen::ShowRetryDialog(uint32_t textId, int32_t retryEvent) {
 void CTitleScreen::Enter() {
     if (mEntered) return;
     mEntered = 1;
-    EnterMainGame();
+    GetWindowLinks().enterMainGame();
     Close();
 }
 
