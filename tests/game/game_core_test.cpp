@@ -11,7 +11,7 @@
 #include "game/subsystems.h"
 #include "gamedata/autosave.h"
 #include "ui/ui_image.h"
-#include "windows/main_window.h"
+#include "windows/main_screen/main_window.h"
 
 namespace {
 

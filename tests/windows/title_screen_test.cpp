@@ -1,12 +1,12 @@
-#include "windows/title_screen.h"
+#include "windows/title/title_screen.h"
 
 #include "game/game_core.h"
 #include "tests/windows/windows_test_support.h"
-#include "windows/account_calls.h"
-#include "windows/loading_overlay.h"
-#include "windows/main_window.h"
-#include "windows/message_box.h"
-#include "windows/window_links.h"
+#include "windows/main_screen/main_window.h"
+#include "windows/shared/account_calls.h"
+#include "windows/shared/loading_overlay.h"
+#include "windows/shared/message_box.h"
+#include "windows/shared/window_links.h"
 
 namespace {
 
