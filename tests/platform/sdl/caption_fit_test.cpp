@@ -15,8 +15,8 @@
 #include "text/glyph_cache.h"
 #include "text/localization.h"
 #include "text/text_label.h"
-#include "windows/shop_item_widget.h"
-#include "windows/text_format.h"
+#include "windows/building/shop_item_widget.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 
