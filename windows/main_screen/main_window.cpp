@@ -15,7 +15,7 @@
 #include "windows/progress/chain_quest_window.h"
 #include "windows/progress/mascot_window.h"
 #include "windows/shared/loading_overlay.h"
-#include "windows/shared/pending_calls.h"
+#include "windows/shared/map_object_helpers.h"
 #include "windows/social/tour_info_window.h"
 #include "windows/social/tour_request_window.h"
 #include "windows/social/tour_result_window.h"

@@ -1,4 +1,4 @@
-#include "windows/shared/pending_calls.h"
+#include "windows/shared/map_object_helpers.h"
 
 #include "online/game_server.h"
 #include "world/base_building.h"
