@@ -1,4 +1,4 @@
-#include "windows/floor_windows.h"
+#include "windows/building/floor_windows.h"
 
 #include "tests/windows/hotel_window_test.h"
 

@@ -1,4 +1,4 @@
-#include "windows/inventory_window.h"
+#include "windows/building/inventory_window.h"
 
 #include "gamedata/building_defs.h"
 #include "tests/windows/progress_window_support.h"

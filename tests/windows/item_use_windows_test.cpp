@@ -1,4 +1,4 @@
-#include "windows/item_use_windows.h"
+#include "windows/building/item_use_windows.h"
 
 #include "tests/windows/progress_window_support.h"
 #include "world/base_building.h"

@@ -1,4 +1,4 @@
-#include "windows/status_panel.h"
+#include "windows/main_screen/status_panel.h"
 
 #include "gamedata/building_levels.h"
 #include "tests/windows/windows_test_support.h"
