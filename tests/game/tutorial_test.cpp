@@ -20,7 +20,7 @@
 #include "ui/window_stack.h"
 #include "windows/main_screen/main_window.h"
 #include "windows/progress/mascot_window.h"
-#include "windows/shared/pending_calls.h"
+#include "windows/shared/map_object_helpers.h"
 #include "world/base_building.h"
 #include "world/map_view.h"
 #include "world/world_manager.h"
