@@ -3,7 +3,7 @@
 #include "gamedata/coin_packs.h"
 #include "tests/windows/hotel_window_test.h"
 #include "ui/ui_button.h"
-#include "windows/building/floor_windows.h"
+#include "windows/building/expand_map_result_window.h"
 #include "windows/shared/window_text.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "gamedata/save_file.h"
 #include "text/localization.h"
 #include "ui/ui_button.h"
-#include "windows/building/floor_windows.h"
+#include "windows/building/expand_map_result_window.h"
 #include "windows/building/shop_window.h"
 #include "windows/shared/message_box.h"
 #include "windows/shared/money_shortfall.h"
