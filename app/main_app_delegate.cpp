@@ -54,7 +54,7 @@ void MainAppDelegate::applicationWillTerminate() {
     if (GameViewController::IsGameStarted()) {
         // Closing the window is how a desktop player leaves: keep what the next autosave
         // would have written.
-        SaveOnQuit(IsInMainGame());
+        SaveOnQuit();
         ReleaseGame();
         GameViewController::ClearGameStarted();
     }

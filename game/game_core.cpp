@@ -178,8 +178,6 @@ void EnterMainGame() {
     window->Show();
 }
 
-bool IsInMainGame() { return GetMainWindow() != nullptr; }
-
 void UpdateGameScene(float dt) {
     AdvancePulse(dt);
 

@@ -14,9 +14,6 @@ int EnterGameScene();
 void ExitGameScene();
 void OpenTitleScreen();
 void EnterMainGame();
-// True while the main window is open, false on the title screen.
-bool IsInMainGame();
-
 void UpdateGameScene(float dt);
 void DrawGameScene();
 

@@ -5,7 +5,12 @@
 namespace {
 constexpr float kAutosaveSeconds = 5.0f;
 float gAutosaveTimer = kAutosaveSeconds;
+bool gMainGameRunning = false;
 }  // namespace
+
+void SetMainGameRunning(bool running) { gMainGameRunning = running; }
+
+bool IsInMainGame() { return gMainGameRunning; }
 
 void ResetAutosaveTimer() { gAutosaveTimer = kAutosaveSeconds; }
 

@@ -345,10 +345,10 @@ bool SaveGame(bool forced) {
     return forced ? IsOnline(true) : true;
 }
 
-bool SaveOnQuit(bool inMainGame) {
+bool SaveOnQuit() {
     // A write still running is finished first, so the last state is what stays on disk.
     WaitForSaveWrite();
-    if (!inMainGame || gSave.visit) return false;
+    if (!IsInMainGame() || gSave.visit) return false;
     std::vector<uint8_t> stored;
     return WriteSave(&stored);
 }

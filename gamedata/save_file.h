@@ -70,9 +70,8 @@ bool SaveGame(bool forced);
 // Waits for a running save and hands its outcome over; whether the last save reached the file.
 bool WaitForSave();
 // The terminate path of the shell: finishes a running write, then writes what the autosave
-// would have written, when the main game runs (inMainGame: not the title screen) and no other
-// hotel is shown. No uploads or polls.
-bool SaveOnQuit(bool inMainGame);
+// would have written, when the main game runs and no other hotel is shown. No uploads or polls.
+bool SaveOnQuit();
 // Reads "save.dat". A file that exists but does not load is moved aside to
 // "save.dat.bad-<seconds>" so that the new game's first save cannot overwrite it.
 bool LoadGame();

@@ -18,6 +18,7 @@
 #include "engine/screenshot.h"
 #include "game/game_core.h"
 #include "game/touch_dispatch.h"
+#include "gamedata/autosave.h"
 #include "gamedata/player_profile.h"
 #include "ui/ui_button.h"
 #include "ui/ui_window.h"

@@ -343,7 +343,7 @@ TEST_F(SaveTest, VisitNeverSaves) {
     WaitForSave();
     EXPECT_FALSE(SaveGame(true));
     WaitForSave();
-    EXPECT_FALSE(SaveOnQuit(true));
+    EXPECT_FALSE(SaveOnQuit());
     EXPECT_EQ(own, ReadSave());
 
     std::vector<uint8_t> broken = visited;

@@ -4,6 +4,7 @@
 
 #include "engine/clock.h"
 #include "engine/screen_metrics.h"
+#include "gamedata/autosave.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "gamedata/tour_record.h"
@@ -98,12 +99,15 @@ CMainWindow::CMainWindow() : CGameWindow(kHandlerIdMainWindow) {
 // it is then forgotten, so that GetMainWindow never returns freed memory.
 CMainWindow::~CMainWindow() {
     SetDraggedMapObject(nullptr);
-    if (gShownMainWindow == this) gShownMainWindow = nullptr;
+    if (gShownMainWindow == this) SetMainWindow(nullptr);
 }
 
 CMainWindow* GetMainWindow() { return gShownMainWindow; }
 
-void SetMainWindow(CMainWindow* window) { gShownMainWindow = window; }
+void SetMainWindow(CMainWindow* window) {
+    gShownMainWindow = window;
+    SetMainGameRunning(window != nullptr);
+}
 
 CBaseBuildingObject* CMainWindow::GetHeldBuilding() const { return AsBuilding(Resolve(mHeldId)); }
 
