@@ -17,11 +17,6 @@ struct SBuildingDef;
 constexpr float kShopCardWidth = 210, kShopCardHeight = 200;
 constexpr float kShopBlinkSeconds = 5;
 
-// The money price of a new building of the type: its level-0 row's price, times 2, 3,
-// 2.5 and 1.5 for the deluxe rooms 91 to 94 and 1.5 for type 130 (fractions dropped).
-// 0 without a row.
-uint32_t GetShopPrice(int32_t type);
-
 class CShopItemWidget : public CUIButton {
 public:
     explicit CShopItemWidget(const SBuildingDef* definition);
