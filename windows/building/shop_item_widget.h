@@ -17,6 +17,10 @@ struct SBuildingDef;
 constexpr float kShopCardWidth = 210, kShopCardHeight = 200;
 constexpr float kShopBlinkSeconds = 5;
 
+// Shows a card's name: the larger font for a name of up to 12 characters, else the
+// smaller one, and smaller still while the name is wider than the card.
+void ShowShopCardName(CUITextLabel* label, const char* name);
+
 class CShopItemWidget : public CUIButton {
 public:
     explicit CShopItemWidget(const SBuildingDef* definition);

@@ -7,6 +7,7 @@
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "gamedata/tour_record.h"
+#include "online/game_server.h"
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
@@ -16,7 +17,7 @@
 #include "windows/progress/mascot_window.h"
 #include "windows/shared/loading_overlay.h"
 #include "windows/shared/main_window_messages.h"
-#include "windows/shared/pending_calls.h"
+#include "windows/shared/map_object_helpers.h"
 #include "windows/social/tour_info_window.h"
 #include "windows/social/tour_request_window.h"
 #include "windows/social/tour_result_window.h"
@@ -350,7 +351,9 @@ void CMainWindow::TipVisitedBuilding(CBaseBuildingObject* building) {
     mFriendCard.HideHint();
     Deselect();
     if (mSampleHotel) return;
-    if (!SendTipTo(mVisitedOwnerId)) return;
+    CGameServer* server = CGameServer::GetInstance();
+    if (!server) return;  // without a game server no reply would come
+    server->SendTip(mVisitedOwnerId);
     ShowNowLoading(false, -1);
     SubscribeMessage(this, kChannelGameServer, kMsgTipSent, 1);
 }

@@ -6,7 +6,7 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "windows/main_screen/status_panel.h"
-#include "windows/shared/pending_calls.h"
+#include "windows/shared/map_object_helpers.h"
 #include "windows/shared/text_format.h"
 #include "world/map_object.h"
 
