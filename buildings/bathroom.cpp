@@ -224,7 +224,7 @@ void CCombineBathroom::BuildVisitScript(CNPCObject* guest) {
 uint32_t CCombineBathroom::GetSaveSize() { return GetBaseSaveSize() + 8; }
 
 bool CCombineBathroom::Save(uint8_t* out, uint32_t size) {
-    if (!out || size < 8 || size != GetSaveSize()) return false;
+    if (!out || size < 8) return false;  // the base checks the rest of the size exactly
     PutF32(out, mStallA);
     PutF32(out + 4, mStallB);
     return CBaseBuildingObject::Save(out + 8, size - 8);
