@@ -2,7 +2,7 @@
 
 #include "engine/game_core.h"
 #include "ui/tutorial_marker.h"
-#include "windows/building/floor_windows.h"
+#include "windows/building/build_floor_window.h"
 #include "windows/building/placement_window.h"
 #include "windows/building/shop_window.h"
 #include "windows/main_screen/main_window.h"

@@ -7,7 +7,7 @@
 #include "online/online_host.h"
 #include "windows/main_screen/main_window.h"
 #include "windows/progress/mascot_window.h"
-#include "windows/shared/pending_calls.h"
+#include "windows/shared/map_object_helpers.h"
 #include "world/base_building.h"
 #include "world/building_world.h"
 #include "world/floor_grid.h"

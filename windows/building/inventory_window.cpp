@@ -6,33 +6,19 @@
 #include "engine/screen_metrics.h"
 #include "gamedata/building_defs.h"
 #include "gamedata/building_inventory.h"
-#include "gamedata/guest_types.h"
-#include "gamedata/item_stock.h"
 #include "gamedata/player_profile.h"
 #include "text/localization.h"
 #include "ui/ui_backend.h"
-#include "ui/window_stack.h"
 #include "windows/shared/message_box.h"
 #include "windows/shared/money_shortfall.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 #include "world/base_building.h"
 
 namespace {
 
 enum : int32_t { kCmdClose = 0, kCmdAskExpand = 1, kCmdExpand = 2, kCmdPayExpand = 3, kCmdDiamondShop = 4 };
 constexpr int32_t kCmdFirstCard = 10000;
-constexpr uint32_t kMsgItemGained = 32769;  // to the main window; slot 1 the item
-
-bool gItemDiscoveredOpen = false;
-
-// The main window only shows the notice of message 32769, so the item goes into the
-// stock here.
-void GiveFoundItem(int item) {
-    AddItem(item);
-    SEventMessage message(kMsgItemGained, 0, 0, 0, 0, 0);
-    message.SetInt(1, static_cast<uint32_t>(item));
-    PostMessageToId(kHandlerIdMainWindow, &message, 0.0f);
-}
 
 CBuildingInventory* Inventory() { return CBuildingInventory::GetInstance(); }
 bool CanExpand() { return Inventory() != nullptr && !Inventory()->IsFullyExpanded(); }
@@ -123,7 +109,7 @@ void CInventoryWindow::BuildCards() {
 void CInventoryWindow::Refresh() {
     CBuildingInventory* inventory = Inventory();
     const int free = inventory ? inventory->GetCapacity() - inventory->GetCount() : 0;
-    mFreeSlots.SetText(FormatProgressText(GetText(812), {free}).c_str());
+    mFreeSlots.SetText(FormatLocalText(GetText(812), {free}).c_str());
     if (mExpand != nullptr && !CanExpand()) mExpand->SetVisible(false);
 }
 
@@ -199,83 +185,4 @@ void CInventoryWindow::HandleEvent(SEventMessage* message) {
     }
 }
 
-// --- found item ---
-
-CItemDiscoveredWindow::CItemDiscoveredWindow(int item, int placeType, int guestType)
-    : CGameWindow(0), mItem(item), mPlaceType(placeType), mGuestType(guestType) {}
-
-CItemDiscoveredWindow::~CItemDiscoveredWindow() {
-    if (mLaidOut) gItemDiscoveredOpen = false;
-}
-
-void CItemDiscoveredWindow::Initialize() {
-    const float sw = GetUiBackend().GetScreenWidth(), sh = GetUiBackend().GetScreenHeight();
-    SetSize(700, 200);
-    SetPosition((sw - 700) / 2, (sh - 200) / 2);
-    AddFrame(96, 24, 24, 24, 24);
-    AddInvisibleButton(kCmdClose, 0, 0, 700, 200);
-    mFigure.Create(static_cast<uint32_t>(mGuestType));
-    mPanel.SetImage(132, 15, 15, 15, 15);
-    mPanel.SetColor(0.992f, 0.886f, 0.706f, 1.0f);
-    mPanel.SetPosition(15, 70);
-    mPanel.SetSize(670, 110);
-    AddChild(&mPanel);
-    mTitle.SetPosition(350, 34);
-    mTitle.SetColor(253, 226, 180, 255);
-    mTitle.SetFont(18);
-    mTitle.SetAlignment(kAlignCenterMiddle);
-    mTitle.SetText(GetGuestTypeName(mGuestType));
-    AddChild(&mTitle);
-    mText.SetPosition(150, 120);
-    mText.SetAlignment(6);
-    mText.SetFont(17);
-    mText.SetColor(104, 41, 3, 255);
-    mText.SetText(FormatProgressText(::GetText(466), {GetBuildingName(static_cast<uint32_t>(mPlaceType))}).c_str());
-    AddChild(&mText);
-    mPointer = MakeTutorialPointer(2, 660, 155);
-    if (mPointer) {
-        Own(mPointer);
-        mPointer->SetVisible(false);
-        AddChild(mPointer);
-    }
-    mLaidOut = 1;
-    gItemDiscoveredOpen = true;
-}
-
-void CItemDiscoveredWindow::OnOpened() {
-    if (mPointer) mPointer->SetVisible(true);
-}
-
-void CItemDiscoveredWindow::Draw(float offsetX, float offsetY) {
-    CGameWindow::Draw(offsetX, offsetY);
-    const float x = GetX() + offsetX + 100, y = GetY() + offsetY + 120;
-    if (mFigure.GetCompanion()) {
-        mFigure.DrawGuest(x - 20, y);
-        mFigure.DrawCompanion(x, y);
-    } else {
-        mFigure.DrawGuest(x, y);
-    }
-}
-
-void CItemDiscoveredWindow::Release() {
-    gItemDiscoveredOpen = false;
-    mLaidOut = 0;
-    mFigure.Destroy();
-    for (CUIWidget* w : std::initializer_list<CUIWidget*>{&mPanel, &mTitle, &mText}) RemoveChild(w);
-    CGameWindow::Release();
-    mPointer = nullptr;
-    GiveFoundItem(mItem);
-}
-
-void CItemDiscoveredWindow::HandleEvent(SEventMessage*) { Close(); }
-
-bool IsItemDiscoveredWindowOpen() { return gItemDiscoveredOpen; }
 void OpenInventoryWindow() { (new CInventoryWindow())->Show(); }
-void OpenItemDiscoveredWindow(int item, int placeType, int guestType) {
-    // A full stack would refuse the window, and the item with it.
-    if (GetWindowCount() >= kMaxWindows) {
-        GiveFoundItem(item);
-        return;
-    }
-    (new CItemDiscoveredWindow(item, placeType, guestType))->Show();
-}

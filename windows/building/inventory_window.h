@@ -1,6 +1,5 @@
 // The stored buildings as cards in a strip along the bottom of the screen, more storage
-// for sale, and the hand-over of a chosen building to the placement window. Also the
-// pop-up of an item a guest found.
+// for sale, and the hand-over of a chosen building to the placement window.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +12,6 @@
 #include "ui/ui_color_image.h"
 #include "ui/ui_part_images.h"
 #include "ui/ui_scroller.h"
-#include "windows/shared/guest_figure.h"
 
 // One stored building: a framed card with its name.
 class CStoredBuildingCard : public CUIButton {
@@ -60,30 +58,4 @@ private:
     uint8_t mHidden = 0;  // a placement has started
 };
 
-class CItemDiscoveredWindow : public CGameWindow {
-public:
-    CItemDiscoveredWindow(int item, int placeType, int guestType);
-    ~CItemDiscoveredWindow() override;
-
-    void Initialize() override;
-    void Release() override;
-    void OnOpened() override;
-    void Draw(float offsetX, float offsetY) override;
-    void HandleEvent(SEventMessage* message) override;
-
-    const CUITextLabel& GetTitle() const { return mTitle; }
-    const CUITextLabel& GetText() const { return mText; }
-
-private:
-    int mItem, mPlaceType, mGuestType;
-    uint8_t mLaidOut = 0;
-    CGuestFigure mFigure;
-    CUI9PartImage mPanel;
-    CUITextLabel mTitle, mText;
-    CUIWidget* mPointer = nullptr;
-};
-
-// 1 while a laid-out found-item window exists.
-bool IsItemDiscoveredWindowOpen();
 void OpenInventoryWindow();
-void OpenItemDiscoveredWindow(int item, int placeType, int guestType);

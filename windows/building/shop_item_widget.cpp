@@ -7,8 +7,9 @@
 #include "gamedata/building_defs.h"
 #include "gamedata/building_levels.h"
 #include "gamedata/player_profile.h"
+#include "text/fonts.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_preview.h"
-#include "windows/shared/window_text.h"
 #include "world/base_building.h"
 #include "world/world_manager.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int kBackgroundSprite = 29, kPriceFrameSprite = 61, kAppealIconSprite = 37, kTimeIconSprite = 77;
 constexpr float kPressedOffset = 2.0f;  // the button's default
 constexpr int kShortNameCharacters = 12;
+constexpr float kNameRoom = kShopCardWidth - 20;  // inside the card's rim
 
 struct SCardPreview {
     float dx, dy, scale;
@@ -59,22 +61,16 @@ void SetCreamLabel(CUITextLabel* label, uint32_t font, float x, float y) {
 
 }  // namespace
 
-uint32_t GetShopPrice(int32_t type) {
-    const SBuildingLevelRow* row = GetBuildingLevelRow(type, 0);
-    if (!row) return 0;
-    const uint64_t price = row->price;
-    switch (type) {
-        case 91:
-            return static_cast<uint32_t>(price * 2);
-        case 92:
-            return static_cast<uint32_t>(price * 3);
-        case 93:
-            return static_cast<uint32_t>(price * 5 / 2);
-        case 94:
-        case 130:
-            return static_cast<uint32_t>(price * 3 / 2);
-        default:
-            return static_cast<uint32_t>(price);
+void ShowShopCardName(CUITextLabel* label, const char* name) {
+    label->SetFont(Utf8Length(name) <= kShortNameCharacters ? 5 : 8);
+    label->SetText(name);
+    // Counting characters suits letters; a name in wide characters (CJK, or a long word
+    // in Cyrillic) can still be wider than the card, and steps down to the smaller fonts.
+    for (uint32_t smaller : {8u, 9u}) {
+        float w = 0, h = 0;
+        label->MeasureText(&w, &h);
+        if (w <= kNameRoom) return;
+        if (GetFontPointSize(smaller) < GetFontPointSize(label->GetFont())) label->SetFont(smaller);
     }
 }
 
@@ -98,7 +94,6 @@ void CShopItemWidget::SetupCard(int32_t commandId) {
 
 void CShopItemWidget::SetupName(const char* name) {
     mName = name ? name : "";
-    mNameLabel.SetFont(Utf8Length(mName.c_str()) <= kShortNameCharacters ? 5 : 8);
     mNameLabel.SetAlignment(kAlignCenterMiddle);
     mNameLabel.SetEffect(1, 2, 3);
     mNameLabel.SetColor(255, 255, 208, 255);
@@ -142,7 +137,7 @@ bool CShopItemWidget::SetupBuilding(int32_t commandId) {
     if (mDefinition->facility == 0) {
         mInfoIcon.SetImage(kAppealIconSprite);
         mInfoIcon.SetPosition(20, 110);
-        mInfoLabel.SetText(FormatText("%d", {static_cast<int32_t>(row->appeal)}).c_str());
+        mInfoLabel.SetText(FormatLocalText("%d", {static_cast<int32_t>(row->appeal)}).c_str());
         SetCreamLabel(&mInfoLabel, 9, 55, 112);
     } else {
         mInfoIcon.SetImage(kTimeIconSprite);
@@ -152,13 +147,13 @@ bool CShopItemWidget::SetupBuilding(int32_t commandId) {
     }
     mInfoLabel.SetEffect(1, 1, 1);
 
-    const uint32_t price = GetShopPrice(type);
-    SetupPrice(FormatText(GetMoney() < price ? "\\c1%d\\m" : "%d\\m", {price}).c_str());
+    const uint32_t price = GetBuildingBuyPrice(type);
+    SetupPrice(FormatLocalText(GetMoney() < price ? "\\c1%d\\m" : "%d\\m", {price}).c_str());
 
     mHotelLevelSeen = GetHotelLevel();
     mRequiredLevel = row->hotelLevel;
     mLocked = 0;
-    mLevelLabel.SetText(FormatText("Lv. %2d", {row->hotelLevel + 1}).c_str());
+    mLevelLabel.SetText(FormatLocalText("Lv. %2d", {row->hotelLevel + 1}).c_str());
     mLevelLabel.SetEffect(1, 1, 1);
     mLevelLabel.SetPosition(26, 112);
     mLevelLabel.SetColor(255, 255, 208, 0);
@@ -184,7 +179,7 @@ bool CShopItemWidget::SetupPack(int32_t commandId, int pictureSprite, const char
     AddChild(&mPicture);
     if (name) {
         SetupName(name);
-        mNameLabel.SetText(mName.c_str());
+        ShowShopCardName(&mNameLabel, mName.c_str());
         mNameSet = 1;
         AddChild(&mNameLabel);
     }
@@ -198,11 +193,11 @@ void CShopItemWidget::SetupStoredBuilding(int32_t commandId, const CBaseBuilding
     mHasInfo = 1;
     mInfoIcon.SetImage(kAppealIconSprite);
     mInfoIcon.SetPosition(20, 110);
-    mInfoLabel.SetText(FormatText("%d", {building->GetAppeal()}).c_str());
+    mInfoLabel.SetText(FormatLocalText("%d", {building->GetAppeal()}).c_str());
     SetCreamLabel(&mInfoLabel, 9, 55, 112);
     mInfoLabel.SetEffect(1, 1, 1);
     if (!mPriceLabel.GetParent()) SetupPrice("");
-    mPriceLabel.SetText(FormatText("Lvl: %d", {building->GetLevel() + 1}).c_str());
+    mPriceLabel.SetText(FormatLocalText("Lvl: %d", {building->GetLevel() + 1}).c_str());
     mBlinking = 0;
 }
 
@@ -267,7 +262,7 @@ void CShopItemWidget::Draw(float parentX, float parentY) {
 void CShopItemWidget::OnEnterView() {
     if (mDefinition && !mPreview) mPreview = CreatePreview(mDefinition->type, GetCurrentFloorIndex());
     if (!mNameSet && !mName.empty()) {
-        mNameLabel.SetText(mName.c_str());
+        ShowShopCardName(&mNameLabel, mName.c_str());
         mNameSet = 1;
     }
 }

@@ -15,15 +15,15 @@
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
 #include "windows/building/building_info_window.h"
-#include "windows/building/floor_windows.h"
 #include "windows/building/inventory_window.h"
-#include "windows/building/item_use_windows.h"
 #include "windows/building/shop_window.h"
+#include "windows/building/upgrade_floor_window.h"
 #include "windows/building/upgrade_window.h"
+#include "windows/building/use_item_window.h"
 #include "windows/main_screen/main_window.h"
 #include "windows/progress/quest_window.h"
+#include "windows/shared/map_object_helpers.h"
 #include "windows/shared/message_box.h"
-#include "windows/shared/pending_calls.h"
 #include "windows/shared/text_format.h"
 #include "windows/social/friend_window.h"
 #include "windows/social/photo_window.h"
@@ -521,7 +521,7 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
             if (building) (new CInfoWindow(building))->Show();
             break;
         case kCmdUseItem:
-            if (building) (new CUseItemWindow2(building))->Show();
+            if (building) (new CUseItemWindow(building))->Show();
             break;
         case kCmdFlip:
             if (building && mOwner) {

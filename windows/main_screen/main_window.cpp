@@ -7,6 +7,7 @@
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "gamedata/tour_record.h"
+#include "online/game_server.h"
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
@@ -15,7 +16,8 @@
 #include "windows/progress/chain_quest_window.h"
 #include "windows/progress/mascot_window.h"
 #include "windows/shared/loading_overlay.h"
-#include "windows/shared/pending_calls.h"
+#include "windows/shared/main_window_messages.h"
+#include "windows/shared/map_object_helpers.h"
 #include "windows/social/tour_info_window.h"
 #include "windows/social/tour_request_window.h"
 #include "windows/social/tour_result_window.h"
@@ -45,9 +47,6 @@ enum EMainMessage : uint32_t {
     kMsgGuideStep2 = 104,
     kMsgGuideStep3 = 105,
     kMsgGuideStep5 = 108,
-    kMsgDeselect = 32768,
-    kMsgItemFound = 32769,
-    kMsgNewDayBegan = 32770,
 };
 constexpr uint32_t kTextNewDay = 567;
 
@@ -352,7 +351,9 @@ void CMainWindow::TipVisitedBuilding(CBaseBuildingObject* building) {
     mFriendCard.HideHint();
     Deselect();
     if (mSampleHotel) return;
-    if (!SendTipTo(mVisitedOwnerId)) return;
+    CGameServer* server = CGameServer::GetInstance();
+    if (!server) return;  // without a game server no reply would come
+    server->SendTip(mVisitedOwnerId);
     ShowNowLoading(false, -1);
     SubscribeMessage(this, kChannelGameServer, kMsgTipSent, 1);
 }
@@ -573,10 +574,10 @@ void CMainWindow::HandleEvent(SEventMessage* message) {
         case kMsgDeselect:
             Deselect();
             break;
-        case kMsgItemFound:
+        case kMsgItemGained:
             AddItemToast(static_cast<int32_t>(message->GetInt(1)));
             break;
-        case kMsgNewDayBegan:
+        case kMsgNewDay:
             AddToastText(GetText(kTextNewDay));
             break;
         case kMsgTipSent:

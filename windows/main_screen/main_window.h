@@ -12,6 +12,7 @@
 #include "online/game_server.h"
 #include "ui/game_window.h"
 #include "windows/main_screen/info_bar.h"
+#include "windows/main_screen/slide_in_notice.h"
 #include "windows/main_screen/status_panel.h"
 #include "windows/social/friend_status_widget.h"
 

@@ -1,6 +1,5 @@
-// The head-up display pieces of the main window: the status panel in the top-left
-// corner (avatar, hotel level, floor, money and its cap, diamonds, free builders) and
-// one slide-in notice, shown for 3 seconds near the top edge.
+// The status panel in the top-left corner of the main window: avatar, hotel level, floor,
+// money and its cap, diamonds, free builders.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +10,6 @@
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
 #include "ui/ui_window.h"
-
-class CMapObject;
 
 class CStatusWidget : public CUIWindow {
 public:
@@ -55,40 +52,6 @@ private:
     CTutorialWidget mPointer;
     int32_t mShownMoneyCap = 0, mShownMoney = -1, mShownFloor = -1, mShownDiamonds = -1;
     int32_t mShownLevel = 0, mShownFreeBuilders = 0, mShownBuilders = 0;
-};
-
-class CStatusBarWidget : public CUIWidget {
-public:
-    enum EMode : int32_t { kGuest = 0, kItem = 1, kTip = 2, kText = 3 };
-
-    CStatusBarWidget();
-    ~CStatusBarWidget() override = default;
-
-    void SetGuest(CMapObject* npc);
-    void SetItem(int32_t itemId);
-    void SetTip(const char* name, int32_t avatar);
-    void SetText(const char* text);
-
-    void Update(float dt) override;
-    void Draw(float parentX, float parentY) override;
-
-    int32_t GetMode() const { return mMode; }
-    float GetTimeLeft() const { return mTimeLeft; }
-    // How far the notice stands above its place while it slides in or out.
-    float GetYOffset() const;
-    const CUITextLabel& GetLabel(int index) const { return mLabels[index]; }
-
-private:
-    void Start(int32_t mode);
-
-    int32_t mMode = kText;
-    uint32_t mGuestId = 0;  // the guest can leave while the notice shows
-    CUI9PartImage mFrame;
-    CUITextLabel mLabels[3];
-    CUIImage mIcon{0};
-    CUIImage mAvatar{5};
-    uint8_t mHasIcon = 0;
-    float mTimeLeft = 0.0f;
 };
 
 // The avatar picture of an avatar index (11 pictures, repeating).

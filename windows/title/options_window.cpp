@@ -16,6 +16,7 @@
 #include "windows/progress/quest_window.h"
 #include "windows/shared/loading_overlay.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr uint32_t kToggleTexts[kOptionToggleCount] = {585, 622, 794, 802, 837};
 // Button i selects language i.
 constexpr uint32_t kLanguageTexts[9] = {569, 570, 571, 572, 861, 865, 866, 867, 868};
 constexpr int32_t kLanguageCommands[9] = {5, 7, 8, 6, 9, 10, 11, 12, 13};
+constexpr uint32_t kLanguageCaptionFont = 8;
 constexpr uint32_t kCreditTexts[9] = {526, 533, 532, 528, 527, 531, 530, 529, 862};
 constexpr const char* kLinkCaption = "Visit Me on Twitter/X.";
 constexpr int32_t kUploadFailedCode = 888;
@@ -138,6 +140,9 @@ void COptionsWindow::Initialize() {
         lookButton(kLanguageCommands[i], 20.0f + 185.0f * static_cast<float>(i % 2),
                    505.0f + 55.0f * static_cast<float>(i / 2), 150, 50, &mLanguages[i].look, &caption, 88, 22);
         mLanguages[i].caption = caption;
+        // Each language's own name, the same in every language: the smaller font keeps
+        // the longest ones ("Português", the Chinese names) inside the button.
+        caption->SetFont(kLanguageCaptionFont);
         caption->SetText(GetText(kLanguageTexts[i]));
     }
     CUITextLabel* visit = AddBrownLabel(195, 805, 0, 0);
@@ -168,8 +173,8 @@ void COptionsWindow::BuildAccountAndCredits() {
     mCredits.clear();
     const uint32_t state = GetAccountSecureState();
     std::string account;
-    if (state == 1) account = FormatProgressText(GetText(883), {GetText(547)});
-    if (state == 3) account = FormatProgressText(GetText(883), {GetAccountEmail()});
+    if (state == 1) account = FormatLocalText(GetText(883), {GetText(547)});
+    if (state == 3) account = FormatLocalText(GetText(883), {GetAccountEmail()});
     if (mAccount == nullptr) mAccount = AddBrownLabel(0, 895, 400, 30);
     mAccount->SetAlignment(kAlignCenterMiddle);
     mAccount->SetVisible(!account.empty());

@@ -1,4 +1,4 @@
-#include "windows/building/item_use_windows.h"
+#include "windows/building/use_item_result_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,20 +7,19 @@
 #include "engine/event_manager.h"
 #include "gamedata/player_profile.h"
 #include "text/localization.h"
-#include "ui/shared_button_images.h"
 #include "ui/ui_backend.h"
+#include "windows/shared/main_window_messages.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_preview.h"
 #include "world/base_building.h"
 #include "world/map_object_factory.h"
 
 namespace {
 
-enum : int32_t { kCmdClose = 0, kCmdUse = 1, kCmdFirstItem = 3 };
+enum : int32_t { kCmdClose = 0 };
 constexpr uint32_t kTutorialUseStep = 2;
-constexpr int kTutorialItem = 2;
 constexpr int32_t kTutorialBuildingType = 5;  // the building the tutorial's item step points at
-constexpr uint32_t kMsgDeselect = 32768;      // to the main window
 constexpr float kBounceSeconds = 0.35f;
 constexpr float kBounceHeight = 10.0f;  // logical units
 constexpr float kPi = 3.14159265f;
@@ -73,114 +72,6 @@ SItemUseGains SpendItemsOnBuilding(CBaseBuildingObject* building, const ItemCoun
     }
     return g;
 }
-
-// --- choosing ---
-
-CUseItemWindow2::CUseItemWindow2(CBaseBuildingObject* building) : CGameWindow(0), mBuilding(building) {}
-
-CUseItemWindow2::~CUseItemWindow2() = default;
-
-const CItemUseWidget* CUseItemWindow2::GetRow(int item) const {
-    for (const auto& row : mRows) {
-        if (row->GetItem() == item) return row.get();
-    }
-    return nullptr;
-}
-
-void CUseItemWindow2::Initialize() {
-    const float sw = GetUiBackend().GetScreenWidth(), sh = GetUiBackend().GetScreenHeight();
-    SetupFrame(649, true, kCmdClose, 740, 600);
-    SetPosition((sw - 740) / 2, (sh - 600) / 2);
-    auto caption = [&](const char* text, float x, uint32_t font) {
-        CUITextLabel* label = AddLabel(text, 3);
-        label->SetFont(font);
-        label->SetPosition(x, 100);
-        AddChild(label);
-    };
-    caption(GetText(565), 100, 17);
-    caption(GetText(648), 400, 18);
-    caption("No.", 600, 18);
-    mPanel.SetImage(132, 15, 15, 15, 15);
-    mPanel.SetColor(1.0f, 0.949f, 0.871f, 1.0f);
-    mPanel.SetPosition(25, 120);
-    mPanel.SetSize(690, 360);
-    AddChild(&mPanel);
-    mList.SetPosition(40, 130);
-    mList.SetSize(790, 350);
-    AddChild(&mList);
-    float y = 0;
-    for (int i = 0; i < kItemKindCount; ++i) {
-        const uint32_t owned = GetItemCount(i);
-        if (owned == 0) continue;
-        const uint32_t used = mBuilding ? mBuilding->GetItemUseCount(static_cast<uint16_t>(i)) : 0;
-        auto row = std::make_unique<CItemUseWidget>(kCmdFirstItem + i, i);
-        row->SetupUseLayout(used, owned);
-        row->SetPosition(0, y);
-        mList.AddChild(row.get());
-        if (i == kTutorialItem && GetTutorialStep() == kTutorialUseStep) {
-            mPointer = MakeTutorialPointer(2, 630, y + 26);
-            if (mPointer) {
-                Own(mPointer);
-                mList.AddChild(mPointer);
-            }
-        }
-        mRows.push_back(std::move(row));
-        y += 55;
-    }
-    mList.UpdateContentSize();
-    const SSharedButtonImage* look = GetSharedButtonImage(kButtonRowLarge);
-    mUse = AddButton(kCmdUse, look ? look->normalImage : nullptr, look ? look->normalImage : nullptr, 268, 490);
-    CUITextLabel* useCaption = AddLabel(GetText(856), 1);
-    useCaption->SetPosition(101, 43);
-    mUse->AddChild(useCaption);
-    mUse->SetEnabled(false);
-}
-
-void CUseItemWindow2::Release() {
-    mRows.clear();
-    RemoveChild(&mPanel);
-    RemoveChild(&mList);
-    CGameWindow::Release();
-    mPointer = nullptr;
-    mUse = nullptr;
-}
-
-void CUseItemWindow2::Choose(int item) {
-    const uint32_t owned = GetItemCount(item);
-    if (owned == 0) return;
-    uint32_t& count = mCounts[static_cast<size_t>(item)];
-    if (GetTutorialStep() == kTutorialUseStep && (item != kTutorialItem || count != 0)) return;
-    count = (count + 1) % (owned + 1);
-    for (auto& row : mRows) {
-        if (row->GetItem() != item) continue;
-        const char* format = count == owned ? "\\c1%d/%d" : "%d/%d";
-        row->SetThirdText(FormatProgressText(format, {count, owned}).c_str());
-    }
-    mUse->SetEnabled(std::any_of(mCounts.begin(), mCounts.end(), [](uint32_t c) { return c > 0; }));
-    if (GetTutorialStep() == kTutorialUseStep && mPointer) {
-        mPointer->RemoveFromParent();
-        AddChild(mPointer);
-        mPointer->SetPosition(430, 535);
-    }
-}
-
-void CUseItemWindow2::HandleEvent(SEventMessage* message) {
-    const uint32_t id = message->GetId();
-    if (id >= kCmdFirstItem && id < kCmdFirstItem + kItemKindCount) {
-        Choose(static_cast<int>(id) - kCmdFirstItem);
-        return;
-    }
-    if (id == kCmdClose) {
-        Close();
-    } else if (id == kCmdUse && mBuilding &&
-               std::any_of(mCounts.begin(), mCounts.end(), [](uint32_t c) { return c > 0; })) {
-        (new CUseItemResultWindow(mBuilding->GetType(), mCounts, mBuilding))->Show();
-        Close();
-    }
-}
-
-// --- result ---
-
 CUseItemResultWindow::CUseItemResultWindow(int32_t buildingType, const ItemCounts& counts,
                                            CBaseBuildingObject* building)
     : CGameWindow(0), mType(buildingType), mCounts(counts), mBuilding(building) {}
@@ -215,8 +106,8 @@ void CUseItemResultWindow::Initialize() {
     for (int r = 0; r < 3; ++r) {
         const float y = 225.0f + 35.0f * static_cast<float>(r);
         const char* texts[3] = {GetText(kCaptions[r]), nullptr, nullptr};
-        const std::string now = FormatProgressText(kFormats[r], {current[r]});
-        const std::string next = FormatProgressText(kFormats[r], {current[r] + gains[r]});
+        const std::string now = FormatLocalText(kFormats[r], {current[r]});
+        const std::string next = FormatLocalText(kFormats[r], {current[r] + gains[r]});
         texts[1] = now.c_str();
         texts[2] = next.c_str();
         for (int c = 0; c < 3; ++c) {
@@ -368,8 +259,4 @@ void CUseItemResultWindow::HandleEvent(SEventMessage* message) {
     if (GetTutorialStep() == kTutorialUseStep && mType == kTutorialBuildingType && mGains.spent > 0)
         AdvanceTutorialStep();
     Close();
-}
-
-void OpenUseItemWindow(CBaseBuildingObject* building) {
-    if (building != nullptr) (new CUseItemWindow2(building))->Show();
 }

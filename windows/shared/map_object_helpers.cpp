@@ -1,17 +1,9 @@
-#include "windows/shared/pending_calls.h"
+#include "windows/shared/map_object_helpers.h"
 
-#include "online/game_server.h"
 #include "world/base_building.h"
 #include "world/building_access.h"
 #include "world/npc_object.h"
 #include "world/world_manager.h"
-
-bool SendTipTo(uint32_t ownerId) {
-    CGameServer* server = CGameServer::GetInstance();
-    if (!server) return false;
-    server->SendTip(ownerId);
-    return true;
-}
 
 void ShowNeighbourBonus(CBaseBuildingObject* building, int32_t x, int32_t y, bool gained) {
     if (!building || !building->IsAppealDecoration()) return;

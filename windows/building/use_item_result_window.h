@@ -1,20 +1,15 @@
-// Using items on a building: the first window chooses how many of each owned item to
-// use; the result window spends them, works out the gains, reveals them and writes
-// them into the building's bonuses.
+// The result of using items on a building: spends the chosen items, works out the gains,
+// reveals them and writes them into the building's bonuses.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "gamedata/item_stock.h"
 #include "text/text_label.h"
 #include "ui/game_window.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
-#include "ui/ui_scroller.h"
-#include "windows/shared/item_rows.h"
 
 class CBaseBuildingObject;
 class CMapObject;
@@ -32,32 +27,6 @@ struct SItemUseGains {
 // building) and returns the gains; nothing is spent once the player owns fewer of a
 // kind than chosen. The bonuses are not written.
 SItemUseGains SpendItemsOnBuilding(CBaseBuildingObject* building, const ItemCounts& counts);
-
-class CUseItemWindow2 : public CGameWindow {
-public:
-    explicit CUseItemWindow2(CBaseBuildingObject* building);
-    ~CUseItemWindow2() override;
-
-    void Initialize() override;
-    void Release() override;
-    void HandleEvent(SEventMessage* message) override;
-
-    const ItemCounts& GetCounts() const { return mCounts; }
-    const CItemUseWidget* GetRow(int item) const;
-    const CUIButton* GetUseButton() const { return mUse; }
-
-private:
-    void Choose(int item);
-
-    CBaseBuildingObject* mBuilding;
-    ItemCounts mCounts{};
-    CUI9PartImage mPanel;
-    CUIScroller mList{true};
-    std::vector<std::unique_ptr<CItemUseWidget>> mRows;
-    CUIWidget* mPointer = nullptr;
-    CUIButton* mUse = nullptr;
-};
-
 class CUseItemResultWindow : public CGameWindow {
 public:
     CUseItemResultWindow(int32_t buildingType, const ItemCounts& counts, CBaseBuildingObject* building);
@@ -105,5 +74,3 @@ private:
     bool mBounced[3] = {false, false, false};
     float mValueY[3] = {0, 0, 0};
 };
-
-void OpenUseItemWindow(CBaseBuildingObject* building);
