@@ -14,7 +14,7 @@
 #include "text/fonts.h"
 #include "text/glyph_cache.h"
 #include "text/localization.h"
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "windows/building/shop_item_widget.h"
 #include "windows/shared/text_format.h"
 
@@ -78,9 +78,8 @@ const std::vector<SPlace>& Places() {
 }
 
 // The language options in their order (0 English .. 8 Korean), named for the test's name.
-constexpr const char* kLanguageNames[kLanguageCount] = {"English", "Simplified", "Traditional",
-                                                         "Japanese", "Portuguese", "German",
-                                                         "Spanish", "Russian", "Korean"};
+constexpr const char* kLanguageNames[kLanguageCount] = {
+    "English", "Simplified", "Traditional", "Japanese", "Portuguese", "German", "Spanish", "Russian", "Korean"};
 
 // The game's fonts on this machine, through the text label's own measure.
 class CaptionMeasureTest : public RecordingGpuTest {
