@@ -36,8 +36,7 @@ std::vector<uint32_t> Range(uint32_t first, uint32_t last) {
 }
 
 // Text buttons of boxes are 203 units wide and keep 20 units clear at each end; round
-// and square faces keep 4. The language buttons other than English show each language's
-// own name, which no translation changes, so only English is held to its button here.
+// and square faces keep 4. The language buttons show each language's own name.
 const std::vector<SPlace>& Places() {
     static const std::vector<SPlace> places = {
         {"info bar action button (105 x 105)", {14, 7, 565, 13, 20, 6, 2}, 8, 105 - 8},
@@ -56,7 +55,10 @@ const std::vector<SPlace>& Places() {
         {"friend window tab (180 wide)", {558, 557, 551, 795}, 3, 180 - 2 * 10},
         {"options switch row caption (240 wide, left of its switch)", {585, 622, 794, 802, 837}, 17, 240},
         {"options switch caption (101 x 49)", {597, 599}, 18, 101 - 8},
-        {"options language button (150 x 50, caption centred at 88)", {569}, 18, 2 * (150 - 88) - 8},
+        {"options language button (150 x 50, caption centred at 88)",
+         {569, 570, 571, 572, 861, 865, 866, 867, 868},
+         7,
+         2 * (150 - 88) - 8},
         {"options language caption (360 wide)", {573}, 17, 360},
         {"options cloud-save button (260 x 50)", {903}, 18, 260 - 8},
         {"quest row button (150 x 50)", {524, 519, 620}, 18, 150 - 2 * 16},
