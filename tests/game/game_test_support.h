@@ -25,8 +25,8 @@
 #include "ui/ui_scroller.h"
 #include "ui/ui_window.h"
 #include "ui/window_stack.h"
-#include "windows/main_window.h"
-#include "windows/shop_item_widget.h"
+#include "windows/building/shop_item_widget.h"
+#include "windows/main_screen/main_window.h"
 #include "world/map_object.h"
 #include "world/map_view.h"
 

@@ -15,7 +15,7 @@
 #include "text/glyph_cache.h"
 #include "text/localization.h"
 #include "text/text_label.h"
-#include "windows/text_format.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 
