@@ -7,6 +7,7 @@
 #include "gamedata/building_defs.h"
 #include "gamedata/building_levels.h"
 #include "gamedata/player_profile.h"
+#include "text/fonts.h"
 #include "windows/shared/window_preview.h"
 #include "windows/shared/window_text.h"
 #include "world/base_building.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kBackgroundSprite = 29, kPriceFrameSprite = 61, kAppealIconSprite = 37, kTimeIconSprite = 77;
 constexpr float kPressedOffset = 2.0f;  // the button's default
 constexpr int kShortNameCharacters = 12;
+constexpr float kNameRoom = kShopCardWidth - 20;  // inside the card's rim
 
 struct SCardPreview {
     float dx, dy, scale;
@@ -59,6 +61,19 @@ void SetCreamLabel(CUITextLabel* label, uint32_t font, float x, float y) {
 
 }  // namespace
 
+void ShowShopCardName(CUITextLabel* label, const char* name) {
+    label->SetFont(Utf8Length(name) <= kShortNameCharacters ? 5 : 8);
+    label->SetText(name);
+    // Counting characters suits letters; a name in wide characters (CJK, or a long word
+    // in Cyrillic) can still be wider than the card, and steps down to the smaller fonts.
+    for (uint32_t smaller : {8u, 9u}) {
+        float w = 0, h = 0;
+        label->MeasureText(&w, &h);
+        if (w <= kNameRoom) return;
+        if (GetFontPointSize(smaller) < GetFontPointSize(label->GetFont())) label->SetFont(smaller);
+    }
+}
+
 uint32_t GetShopPrice(int32_t type) {
     const SBuildingLevelRow* row = GetBuildingLevelRow(type, 0);
     if (!row) return 0;
@@ -98,7 +113,6 @@ void CShopItemWidget::SetupCard(int32_t commandId) {
 
 void CShopItemWidget::SetupName(const char* name) {
     mName = name ? name : "";
-    mNameLabel.SetFont(Utf8Length(mName.c_str()) <= kShortNameCharacters ? 5 : 8);
     mNameLabel.SetAlignment(kAlignCenterMiddle);
     mNameLabel.SetEffect(1, 2, 3);
     mNameLabel.SetColor(255, 255, 208, 255);
@@ -184,7 +198,7 @@ bool CShopItemWidget::SetupPack(int32_t commandId, int pictureSprite, const char
     AddChild(&mPicture);
     if (name) {
         SetupName(name);
-        mNameLabel.SetText(mName.c_str());
+        ShowShopCardName(&mNameLabel, mName.c_str());
         mNameSet = 1;
         AddChild(&mNameLabel);
     }
@@ -267,7 +281,7 @@ void CShopItemWidget::Draw(float parentX, float parentY) {
 void CShopItemWidget::OnEnterView() {
     if (mDefinition && !mPreview) mPreview = CreatePreview(mDefinition->type, GetCurrentFloorIndex());
     if (!mNameSet && !mName.empty()) {
-        mNameLabel.SetText(mName.c_str());
+        ShowShopCardName(&mNameLabel, mName.c_str());
         mNameSet = 1;
     }
 }

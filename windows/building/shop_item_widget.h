@@ -22,6 +22,10 @@ constexpr float kShopBlinkSeconds = 5;
 // 0 without a row.
 uint32_t GetShopPrice(int32_t type);
 
+// Shows a card's name: the larger font for a name of up to 12 characters, else the
+// smaller one, and smaller still while the name is wider than the card.
+void ShowShopCardName(CUITextLabel* label, const char* name);
+
 class CShopItemWidget : public CUIButton {
 public:
     explicit CShopItemWidget(const SBuildingDef* definition);

@@ -37,9 +37,7 @@ constexpr uint32_t kToggleTexts[kOptionToggleCount] = {585, 622, 794, 802, 837};
 // Button i selects language i.
 constexpr uint32_t kLanguageTexts[9] = {569, 570, 571, 572, 861, 865, 866, 867, 868};
 constexpr int32_t kLanguageCommands[9] = {5, 7, 8, 6, 9, 10, 11, 12, 13};
-// The languages' own names stand right of their faces' middle; a size below the switches'
-// keeps the longest ("Português") inside its face.
-constexpr uint32_t kLanguageCaptionFont = 7;
+constexpr uint32_t kLanguageCaptionFont = 8;
 constexpr uint32_t kCreditTexts[9] = {526, 533, 532, 528, 527, 531, 530, 529, 862};
 constexpr const char* kLinkCaption = "Visit Me on Twitter/X.";
 constexpr int32_t kUploadFailedCode = 888;
@@ -141,6 +139,8 @@ void COptionsWindow::Initialize() {
         lookButton(kLanguageCommands[i], 20.0f + 185.0f * static_cast<float>(i % 2),
                    505.0f + 55.0f * static_cast<float>(i / 2), 150, 50, &mLanguages[i].look, &caption, 88, 22);
         mLanguages[i].caption = caption;
+        // Each language's own name, the same in every language: the smaller font keeps
+        // the longest ones ("Português", the Chinese names) inside the button.
         caption->SetFont(kLanguageCaptionFont);
         caption->SetText(GetText(kLanguageTexts[i]));
     }
