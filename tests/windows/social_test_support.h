@@ -8,8 +8,8 @@
 #include "engine/touch_dispatch.h"
 #include "tests/online/online_fixture.h"
 #include "tests/ui/fake_ui_backend.h"
+#include "text/localization.h"
 #include "ui/window_stack.h"
-#include "windows/shared/social_text.h"
 
 class SocialWindowTest : public OnlineTest {
 protected:

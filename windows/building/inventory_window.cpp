@@ -12,6 +12,7 @@
 #include "windows/shared/message_box.h"
 #include "windows/shared/money_shortfall.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 #include "world/base_building.h"
 
 namespace {
@@ -109,7 +110,7 @@ void CInventoryWindow::BuildCards() {
 void CInventoryWindow::Refresh() {
     CBuildingInventory* inventory = Inventory();
     const int free = inventory ? inventory->GetCapacity() - inventory->GetCount() : 0;
-    mFreeSlots.SetText(FormatProgressText(GetText(812), {free}).c_str());
+    mFreeSlots.SetText(FormatLocalText(GetText(812), {free}).c_str());
     if (mExpand != nullptr && !CanExpand()) mExpand->SetVisible(false);
 }
 

@@ -16,6 +16,7 @@
 #include "windows/progress/chain_quest_window.h"
 #include "windows/progress/mascot_window.h"
 #include "windows/shared/loading_overlay.h"
+#include "windows/shared/main_window_messages.h"
 #include "windows/shared/map_object_helpers.h"
 #include "windows/social/tour_info_window.h"
 #include "windows/social/tour_request_window.h"
@@ -46,9 +47,6 @@ enum EMainMessage : uint32_t {
     kMsgGuideStep2 = 104,
     kMsgGuideStep3 = 105,
     kMsgGuideStep5 = 108,
-    kMsgDeselect = 32768,
-    kMsgItemFound = 32769,
-    kMsgNewDayBegan = 32770,
 };
 constexpr uint32_t kTextNewDay = 567;
 
@@ -576,10 +574,10 @@ void CMainWindow::HandleEvent(SEventMessage* message) {
         case kMsgDeselect:
             Deselect();
             break;
-        case kMsgItemFound:
+        case kMsgItemGained:
             AddItemToast(static_cast<int32_t>(message->GetInt(1)));
             break;
-        case kMsgNewDayBegan:
+        case kMsgNewDay:
             AddToastText(GetText(kTextNewDay));
             break;
         case kMsgTipSent:

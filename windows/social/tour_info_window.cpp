@@ -9,9 +9,10 @@
 #include "gamedata/save_file.h"
 #include "gamedata/tour_record.h"
 #include "online/game_server.h"
+#include "text/localization.h"
 #include "ui/ui_button.h"
 #include "windows/shared/social_calls.h"
-#include "windows/shared/social_text.h"
+#include "windows/shared/text_format.h"
 #include "windows/social/user_info_widget.h"
 
 namespace {
@@ -156,7 +157,7 @@ void CTourInfoWindow::ShowCountdown() {
     const uint32_t s = GetTourSecondsLeft();
     if (s == mShownSeconds) return;
     mShownSeconds = s;
-    mSendLabel.SetText(FormatSocialText("%02d:%02d:%02d", {s / 3600, s % 3600 / 60, s % 60}).c_str());
+    mSendLabel.SetText(FormatLocalText("%02d:%02d:%02d", {s / 3600, s % 3600 / 60, s % 60}).c_str());
 }
 
 void CTourInfoWindow::SelectDuration(uint32_t index) {
@@ -259,7 +260,7 @@ void CTourInfoWindow::StartTourWithPartner(bool ok) {
 
 void CTourInfoWindow::AskToFinish() {
     const uint32_t cost = GetTourFinishCost();
-    ShowSocialConfirm(this, GetText(kTextFinishTitle), FormatSocialText(GetText(kTextFinishQuestion), {cost}).c_str(),
+    ShowSocialConfirm(this, GetText(kTextFinishTitle), FormatLocalText(GetText(kTextFinishQuestion), {cost}).c_str(),
                       GetText(kTextFinish), kCmdFinishConfirmed);
 }
 

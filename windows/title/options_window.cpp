@@ -16,6 +16,7 @@
 #include "windows/progress/quest_window.h"
 #include "windows/shared/loading_overlay.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 
@@ -175,8 +176,8 @@ void COptionsWindow::BuildAccountAndCredits() {
     mCredits.clear();
     const uint32_t state = GetAccountSecureState();
     std::string account;
-    if (state == 1) account = FormatProgressText(GetText(883), {GetText(547)});
-    if (state == 3) account = FormatProgressText(GetText(883), {GetAccountEmail()});
+    if (state == 1) account = FormatLocalText(GetText(883), {GetText(547)});
+    if (state == 3) account = FormatLocalText(GetText(883), {GetAccountEmail()});
     if (mAccount == nullptr) mAccount = AddBrownLabel(0, 895, 400, 30);
     mAccount->SetAlignment(kAlignCenterMiddle);
     mAccount->SetVisible(!account.empty());
