@@ -62,9 +62,9 @@ const std::vector<SPlace>& Places() {
          8,
          2 * (150 - 88) - 8},
         {"options language caption (360 wide)", {573}, 17, 360},
-        {"options game name and link caption (400 wide, centred)", {526, 561}, 17, 390},
-        {"options credit line (400 wide, centred)", {533, 532, 528, 527, 531, 530, 529, 862}, 9, 390},
         {"options cloud-save button (260 x 50)", {903}, 18, 260 - 8},
+        {"options credit line (400 wide)", {526, 533, 532, 528, 527, 531, 530, 529, 862}, 9, 400},
+        {"options link caption (400 wide)", {561}, 17, 400},
         {"quest row button (150 x 50)", {524, 519, 620}, 18, 150 - 2 * 16},
         {"follow button (150 x 50)", {555, 644}, 8, 150 - 2 * 16},
         {"tour length button (120 x 49)", {495, 496, 497, 498}, 8, 120 - 8},
@@ -78,8 +78,9 @@ const std::vector<SPlace>& Places() {
 }
 
 // The language options in their order (0 English .. 8 Korean), named for the test's name.
-constexpr const char* kLanguageNames[kLanguageCount] = {
-    "English", "Simplified", "Traditional", "Japanese", "Portuguese", "German", "Spanish", "Russian", "Korean"};
+constexpr const char* kLanguageNames[kLanguageCount] = {"English", "Simplified", "Traditional",
+                                                         "Japanese", "Portuguese", "German",
+                                                         "Spanish", "Russian", "Korean"};
 
 // The game's fonts on this machine, through the text label's own measure.
 class CaptionMeasureTest : public RecordingGpuTest {
