@@ -62,6 +62,10 @@ const std::vector<SPlace>& Places() {
          8,
          2 * (150 - 88) - 8},
         {"options language caption (360 wide)", {573}, 17, 360},
+        {"building window row caption (ends before its value, 140 units on)",
+         {534, 582, 525, 504, 855, 568, 647},
+         6,
+         140},
         {"options cloud-save button (260 x 50)", {903}, 18, 260 - 8},
         {"options credit line (400 wide)", {526, 533, 532, 528, 527, 531, 530, 529, 862}, 9, 400},
         {"options link caption (400 wide)", {561}, 17, 400},
@@ -78,9 +82,8 @@ const std::vector<SPlace>& Places() {
 }
 
 // The language options in their order (0 English .. 8 Korean), named for the test's name.
-constexpr const char* kLanguageNames[kLanguageCount] = {"English", "Simplified", "Traditional",
-                                                         "Japanese", "Portuguese", "German",
-                                                         "Spanish", "Russian", "Korean"};
+constexpr const char* kLanguageNames[kLanguageCount] = {
+    "English", "Simplified", "Traditional", "Japanese", "Portuguese", "German", "Spanish", "Russian", "Korean"};
 
 // The game's fonts on this machine, through the text label's own measure.
 class CaptionMeasureTest : public RecordingGpuTest {
