@@ -113,7 +113,7 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
 
     // 2: the beans go into the coffee stand.
     CloseGuide(1);
-    EXPECT_TRUE(MapPoints()) << "coffee stand";
+    EXPECT_EQ(GetGuideArrowsDrawn(), 1) << "the coffee stand alone, no longer the item shop";
     ASSERT_NE(FirstOfType(5), nullptr);
     TapObject(FirstOfType(5));
     EXPECT_TRUE(HasPointer(GetTopWindow())) << "use-item action";
@@ -129,7 +129,7 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
 
     // 3: the reception expands the hotel.
     CloseGuide(1);
-    EXPECT_TRUE(MapPoints()) << "reception";
+    EXPECT_EQ(GetGuideArrowsDrawn(), 1) << "reception";
     TapObject(FindReception());
     EXPECT_TRUE(HasPointer(GetTopWindow())) << "upgrade action";
     ASSERT_TRUE(TapButton(4));
