@@ -44,7 +44,8 @@ void AddParts(std::string& out, CAttraction& a) {
 
 void AddScript(std::string& out, const CVisitScript& s) {
     for (const SScriptStep& st : s.GetSteps())
-        Add(out, "%d %d %d %d %d %g %g %g;", st.kind, st.a, st.b, st.c, st.loop ? 1 : 0, st.seconds, st.dx, st.dy);
+        Add(out, "%d %d %d %d %d %g %g %g;", st.kind, st.a, st.b, st.c, st.loop ? 1 : 0, st.seconds, st.dx + 0.0f,
+            st.dy + 0.0f);  // -0 and 0 are one place
     out += "\n";
 }
 
