@@ -86,8 +86,10 @@ protected:
             a->React(event);
             Add(out, "event %d next %d\n", event, std::rand() % 1000);
             AddParts(out, *a);
-            for (int i = 0; i < 14; ++i) {
-                a->Update(i % 2 ? 0.037f : 0.11f);
+            // Steps shorter and longer than the shortest animation frame.
+            constexpr float kSteps[3] = {0.013f, 0.037f, 0.11f};
+            for (int i = 0; i < 24; ++i) {
+                a->Update(kSteps[i % 3]);
                 AddParts(out, *a);
             }
         }
@@ -107,40 +109,40 @@ struct SRecorded {
 
 // clang-format off
 constexpr SRecorded kRecorded[] = {
-    {369, 0x932fbdf1cfffc15full, 0x56e6820d21371babull},
-    {83, 0x996a9ca0f429545cull, 0xbb913c54a4af0cd8ull},
-    {100, 0xd9bff1cf6efe38b7ull, 0xf693abe82ff66c04ull},
-    {106, 0xd5c74f35285f2a3cull, 0xcb55b2d7e041e47full},
-    {352, 0x50806cabe8b21609ull, 0x36fd74a136a3ca5eull},
-    {107, 0xbbb0919b14faadafull, 0x8e597a43adfded50ull},
-    {191, 0xd24dacd4df60283dull, 0x2f2f59114fe3c748ull},
-    {203, 0x56d5350eb867d623ull, 0x0c1216332d88a6e6ull},
-    {40, 0x42686f6ac6105831ull, 0x5808a5edb603bf22ull},
-    {379, 0xc52b56138db95230ull, 0x434614253f403da9ull},
-    {403, 0x8ef3280435402198ull, 0xd46d7a691859a4a5ull},
-    {263, 0x040884b2a9d4de8cull, 0x26ad33d6144e9c05ull},
-    {142, 0xc5b69f339c50a934ull, 0x66c993b521d3a01dull},
-    {136, 0x35409ffb40f775c5ull, 0xb163901d13d473c4ull},
-    {85, 0xb9e1d87a4163c076ull, 0xaae7b9fed0d26fd1ull},
-    {99, 0xf264f26ee17149d8ull, 0xb724d161a44b899full},
-    {101, 0x184f04bfcbdd39b9ull, 0x9b61067a74e78adaull},
-    {8, 0x7c4a3dcd6a3669a3ull, 0x3ce1be72217b17b7ull},
-    {39, 0xb6073b24830f9a1cull, 0x2a54d67c57461354ull},
-    {6, 0x9e2314a5656e732cull, 0x9c424dfd52eba955ull},
-    {192, 0x081188a7dda98babull, 0x8736f6bf5a2ec3b8ull},
-    {13, 0xd801aca90bc3827bull, 0xc63ad3b7d9e648a4ull},
-    {11, 0x7574e1bd1596d976ull, 0xabc9345a70c3b3d1ull},
-    {46, 0x5638eec95dae867aull, 0xf05b9e3bc1b52034ull},
-    {264, 0xed6835369bdd0f14ull, 0x6123d1bb4d133bc3ull},
-    {262, 0xda16f9e7a9fdc695ull, 0x559d15741916ff5cull},
-    {38, 0xbbcab79ea6c693f2ull, 0xf2f30d93c5fc93c7ull},
-    {9, 0x16deb831b4bb1958ull, 0x8fda0668e9dc2a5dull},
-    {155, 0xdf8e28de3845a39dull, 0xe0d755c591cd16eaull},
-    {5, 0xdf9fd87c52ce3451ull, 0x968501b01ddcc6e4ull},
-    {12, 0xa4cb5c7ea2b9bcd7ull, 0x0caa812c2669aba2ull},
-    {17, 0x42ea16776e043123ull, 0x68ec40883e916e60ull},
-    {10, 0x2fa9dfa881e895e0ull, 0x9300e1b1f3472cadull},
-    {311, 0xf70af4f0050592ccull, 0x566af3bae8bbca85ull},
+    {369, 0xaa3d6021582222fcull, 0xd0ea3690a53544c0ull},
+    {83, 0x972ed205575dee02ull, 0xd53d987a0fea6192ull},
+    {100, 0x0e42fbdad64dec73ull, 0x8615b1a0fc2f1c68ull},
+    {106, 0xff573ee18b0d5ea0ull, 0x69393476efb41493ull},
+    {352, 0xfe5ca9ac30344299ull, 0x122bd2b154c4932eull},
+    {107, 0x05422207f99fd554ull, 0xa0e44bfe9067f61dull},
+    {191, 0xfd7a084071ddf24dull, 0xdba86c23f0450de4ull},
+    {203, 0xe07f73c50f02261aull, 0x495d1bdb04ee496bull},
+    {40, 0x6f2063d4ea9f79ccull, 0x60c8fc72d049356bull},
+    {379, 0x032f1c972924471full, 0xac759e510accc282ull},
+    {403, 0x388d3edbabe9368full, 0xb9d4a54f8bfcb9deull},
+    {263, 0x2273195c2d87e47full, 0xa0f3a5bc4939c74aull},
+    {142, 0x7052cf37b58932a7ull, 0x3141846e08df8432ull},
+    {136, 0x6e6a6706b241b1bfull, 0x29c7ea6caf94f482ull},
+    {85, 0xca78faf5eb722f2bull, 0x569cffcf3d842d98ull},
+    {99, 0x3495d44372f64a73ull, 0x2329ce94c27323bcull},
+    {101, 0x85e945bc84c911b6ull, 0x8533cd0301e59f9dull},
+    {8, 0xad26fc0bf05a7ad8ull, 0x645c4c06edd033ccull},
+    {39, 0xc0f031b54e0b77ffull, 0xdb3aea9e01bd8497ull},
+    {6, 0xf0f6845d03013be3ull, 0x9a5877a6b2d08ef6ull},
+    {192, 0x6abfce9001428dc4ull, 0xd0e4024eb14cb83full},
+    {13, 0xc31cb83652bd71dcull, 0xfedcadad50fc2303ull},
+    {11, 0x6b23a00bae946c4dull, 0x834caca9f8b9fc3aull},
+    {46, 0x10829f46a1b2fc31ull, 0x7fe1b33b8df7009bull},
+    {264, 0xfbc65cfaf91f000full, 0x75b44379625c5248ull},
+    {262, 0xfd6d15cea596bc69ull, 0x327f6d936aa7dcf4ull},
+    {38, 0x4e0cd29dc2db6095ull, 0xc7c0b78706559fccull},
+    {9, 0xdc6475642ade2fb3ull, 0x8794888d26ad1cd2ull},
+    {155, 0xb8c44a7aef69ac6eull, 0x73e4a9cb7e4a2109ull},
+    {5, 0xa2eecde33e7a3daeull, 0x8d6c901b0e30c957ull},
+    {12, 0x3431797743c33bd3ull, 0x0270d75b7a246096ull},
+    {17, 0x2a075d3f30d49c1eull, 0x8b5be81143483549ull},
+    {10, 0x9e86b01eaa8a2667ull, 0x55e4da5ff2c71e6eull},
+    {311, 0x65f5e8da06731f55ull, 0x726d6c2975f13fc4ull},
 };
 // clang-format on
 
