@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "buildings/attraction.h"
+#include "buildings/attraction_specials.h"
 #include "world/building_test_support.h"
 
 namespace {
@@ -33,13 +34,18 @@ uint64_t Hash(const std::string& s) {
     return h;
 }
 
+float FloatTime(CAttraction& a) {
+    const auto* yoga = dynamic_cast<const CYogaRoom01*>(&a);
+    return yoga ? yoga->GetFloatTime() : 0.0f;
+}
+
 void AddParts(std::string& out, CAttraction& a) {
     for (int32_t n = 1; n <= kAttractionMaxParts; ++n) {
         const SSpritePart& p = a.GetPart(n);
         if (p.frameId == 0 && !a.IsPartShown(n)) continue;
         Add(out, " %d:%d%s(%g,%g)a%g f%d", n, p.frameId, a.IsPartShown(n) ? "+" : "-", p.dx, p.dy, p.alpha, p.flags);
     }
-    Add(out, " lift %g float %g full %d\n", a.GetGuestLift(), a.GetFloatTime(), a.IsFull() ? 1 : 0);
+    Add(out, " lift %g float %g full %d\n", a.GetGuestLift(), FloatTime(a), a.IsFull() ? 1 : 0);
 }
 
 void AddScript(std::string& out, const CVisitScript& s) {
