@@ -1,8 +1,10 @@
 // Every attraction type, plain and flipped, played through the same fixed sequence: seeded
 // visit scripts for several guests, each building event followed by a run of updates, and
 // the save record. Each run is written out as text and compared by its hash with the one
-// recorded when the type's behaviour was last checked by eye, so any change to a script
+// recorded from the behaviour last accepted, so any change to a script
 // step, a random draw, a part's sprite, place or fade, a timer or the record shows up here.
+// After a deliberate change, LUMBREVALE_ATTRACTION_DUMP=DIR writes each run to DIR/TYPE.txt
+// (to compare with the last one) and prints the table to record.
 #include <gtest/gtest.h>
 
 #include <cstdarg>
