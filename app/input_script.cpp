@@ -41,6 +41,28 @@ bool ParseTextLine(const std::string& line, SScriptedTouch* touch) {
     touch->text = text;
     return true;
 }
+// "frame key NAME": the editing keys a player uses to change what a field holds.
+bool ParseKeyLine(const std::string& line, SScriptedTouch* touch) {
+    static const struct {
+        const char* name;
+        ETextFieldKey key;
+    } kKeys[] = {{"backspace", kTextKeyBackspace}, {"delete", kTextKeyDelete}, {"left", kTextKeyLeft},
+                 {"right", kTextKeyRight},         {"home", kTextKeyHome},     {"end", kTextKeyEnd},
+                 {"selectall", kTextKeySelectAll}};
+    std::istringstream fields(line);
+    std::string keyword, name, rest;
+    if (!(fields >> touch->frame >> keyword >> name) || keyword != "key" || (fields >> rest) || touch->frame < 0 ||
+        touch->frame > kMaxScriptFrame)
+        return false;
+    for (const auto& k : kKeys) {
+        if (name != k.name) continue;
+        touch->phase = kScriptedKeyPhase;
+        touch->x = touch->y = 0.0f;
+        touch->key = k.key;
+        return true;
+    }
+    return false;
+}
 }  // namespace
 
 bool ParseInputScript(const std::string& text, std::vector<SScriptedTouch>* touches, std::string* error) {
@@ -53,7 +75,7 @@ bool ParseInputScript(const std::string& text, std::vector<SScriptedTouch>* touc
         SScriptedTouch touch{};
         std::string phase;
         std::string rest;
-        if (ParseTextLine(line, &touch)) {
+        if (ParseTextLine(line, &touch) || ParseKeyLine(line, &touch)) {
             touches->push_back(touch);
             continue;
         }
@@ -64,7 +86,7 @@ bool ParseInputScript(const std::string& text, std::vector<SScriptedTouch>* touc
              !(touch.x >= 1 && touch.y >= 1 && touch.x <= 16384 && touch.y <= 16384))) {
             *error = "line " + std::to_string(number) +
                      ": expected \"frame began|moved|ended|cancelled x y\" or \"frame resize width height\" or \"frame "
-                     "text STRING\"";
+                     "text STRING\" or \"frame key NAME\"";
             return false;
         }
         touches->push_back(touch);

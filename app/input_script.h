@@ -2,7 +2,9 @@
 // began, moved, ended, cancelled, the point in logical units; "frame resize w h", the
 // window set to w x h points as a player's resize would; or "frame text STRING", STRING
 // (the rest of the line) typed into the focused text field as the platform's text input
-// would. Blank lines and lines starting with '#' are skipped.
+// would; or "frame key NAME", an editing key pressed in the focused text field: backspace,
+// delete, left, right, home, end or selectall (Ctrl+A). Blank lines and lines starting with
+// '#' are skipped.
 #pragma once
 
 #include <cstdint>
@@ -10,16 +12,19 @@
 #include <vector>
 
 #include "engine/screen_metrics.h"
+#include "engine/text_field.h"
 
 constexpr int kScriptedResize = 100;  // the phase of a resize line
 
 struct SScriptedTouch {
     int64_t frame;     // dispatched before this frame (0 is the first)
-    int phase;         // ETouchPhase, kScriptedResize (x, y: the window's new size) or kScriptedTextPhase
+    int phase;         // ETouchPhase, kScriptedResize (x, y: the window's new size), kScriptedTextPhase or kScriptedKeyPhase
     float x, y;        // logical units
     std::string text;  // typed text of a text line
+    ETextFieldKey key = kTextKeyBackspace;  // of a key line
 };
 constexpr int kScriptedTextPhase = -1;
+constexpr int kScriptedKeyPhase = -2;
 
 // False with a message naming the line on a malformed line.
 bool ParseInputScript(const std::string& text, std::vector<SScriptedTouch>* touches, std::string* error);

@@ -41,6 +41,10 @@ void DispatchScripted(const std::vector<SScriptedTouch>& script, size_t* next, i
             TextFieldInsert(t.text);
             continue;
         }
+        if (t.phase == kScriptedKeyPhase) {
+            TextFieldKey(t.key, 0);
+            continue;
+        }
         const STouchParam touch{kScriptedTouchIdentity, LogicalToDevicePixel(t.x, scale),
                                 LogicalToDevicePixel(t.y, scale), 1};
         DispatchTouches(t.phase, &touch, 1);

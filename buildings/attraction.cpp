@@ -43,19 +43,11 @@ bool CAttraction::IsPartShown(int32_t n) const {
 
 void CAttraction::ShowPart(int32_t n, bool shown) {
     if (n < 1 || n > mRow.partCount) return;
-    SSpritePart& p = mPart[n - 1];
-    p.flags = static_cast<uint8_t>(shown ? p.flags | kPartVisible : p.flags & ~kPartVisible);
+    SetPartShown(mPart[n - 1], shown);
 }
 
 void CAttraction::ReplacePart(int32_t n, int32_t sprite, float dx, float dy, bool inset) {
-    if (n < 1 || n > mRow.partCount) return;
-    SSpritePart* p = &mPart[n - 1];
-    const bool back = (p->flags & kPartBackLayer) != 0 || p->frameId == 0;
-    RemovePart(p);
-    if (inset)
-        AddPartInset(p, sprite, true, back, dx, dy);
-    else
-        AddPart(p, sprite, true, back, dx, dy);
+    if (n >= 1 && n <= mRow.partCount) CBaseBuildingObject::ReplacePart(&mPart[n - 1], sprite, dx, dy, inset);
 }
 
 bool CAttraction::Accepts(const SVisitor& v) const {

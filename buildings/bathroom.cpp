@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
+#include "gamedata/byte_io.h"
 #include "world/building_draw.h"
 
 namespace {
@@ -11,28 +11,7 @@ constexpr uint32_t kWhiteTint = 0xFFFFFFFF;
 constexpr float kStallSeconds = 30.0f;  // a stall frees itself after this even if nobody reports back
 constexpr float kUseSeconds = 1.305f;
 
-void SetShown(SSpritePart& p, bool shown) {
-    p.flags = static_cast<uint8_t>(shown ? p.flags | kPartVisible : p.flags & ~kPartVisible);
-}
-
 bool UnderWork(const CBaseBuildingObject& b) { return !b.IsConstructed() || (b.IsUpgradable() && !b.IsUpgradeDone()); }
-
-void PutF32(uint8_t* out, float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(bits >> (8 * i));
-}
-
-float GetF32(const uint8_t* in) {
-    const uint32_t bits = uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 | uint32_t(in[3]) << 24;
-    float v;
-    std::memcpy(&v, &bits, 4);
-    return v;
-}
-
-uint32_t TintOf(const float* colour) {
-    return colour ? PackColour(colour[0], colour[1], colour[2], colour[3]) : kWhiteTint;
-}
 }  // namespace
 
 // ---- one-stall bathroom ----
@@ -64,11 +43,11 @@ void CBathroom01::Draw(int32_t part, float dx, float dy) {
 }
 
 void CBathroom01::DrawAt(bool flipped, const float* colour, float x, float y) {
-    const uint32_t tint = TintOf(colour);
+    const uint32_t tint = PackColor(colour);
     if (UnderWork(*this)) DrawConstructionSign(tint, flipped ? x + 110 : x - 110, y - 55);
-    SetShown(mFarWall, true);
+    SetPartShown(mFarWall, true);
     DrawWithTint(flipped, tint, x, y);
-    SetShown(mFarWall, false);
+    SetPartShown(mFarWall, false);
 }
 
 bool CBathroom01::Accepts(const SVisitor& v) const { return mType == 2 ? v.bodyKind == 0 : v.bodyKind != 0; }
@@ -162,7 +141,7 @@ void CCombineBathroom::Draw(int32_t part, float dx, float dy) {
 
 void CCombineBathroom::DrawAt(bool flipped, const float* colour, float x, float y) {
     if (UnderWork(*this)) {
-        DrawSigns(TintOf(colour), x, y);
+        DrawSigns(PackColor(colour), x, y);
         return;
     }
     CBaseBuildingObject::DrawAt(flipped, colour, x, y);
@@ -225,14 +204,16 @@ uint32_t CCombineBathroom::GetSaveSize() { return GetBaseSaveSize() + 8; }
 
 bool CCombineBathroom::Save(uint8_t* out, uint32_t size) {
     if (!out || size < 8 || size != GetSaveSize()) return false;
-    PutF32(out, mStallA);
-    PutF32(out + 4, mStallB);
+    CByteWriter timers(out, 8);
+    timers.F32(mStallA);
+    timers.F32(mStallB);
     return CBaseBuildingObject::Save(out + 8, size - 8);
 }
 
 bool CCombineBathroom::Load(const uint8_t* record, uint32_t size) {
     if (!record || size < 8) return false;
-    const float a = GetF32(record), b = GetF32(record + 4);
+    CByteReader timers(record, 8);
+    const float a = timers.F32(), b = timers.F32();
     if (!CBaseBuildingObject::Load(record + 8, size - 8)) return false;
     // A damaged timer (negative, huge or not a number) counts as a free stall or a full wait.
     const auto cap = [](float t) { return t > 0 ? std::min(t, kStallSeconds) : 0.0f; };
@@ -256,7 +237,7 @@ void CToilet::UnloadGraphics() {
     UnloadGraphicsCommon();
 }
 
-void CToilet::SetDoorShown(bool shown) { SetShown(mDoor, shown); }
+void CToilet::SetDoorShown(bool shown) { SetPartShown(mDoor, shown); }
 
 CVisitScript CToilet::MakeVisitScript(const SVisitor&) {
     const int32_t f = IsFlipped() ? 1 : 0, nf = f ^ 1;

@@ -1,23 +1,10 @@
 #include "buildings/cash_machine.h"
 
-#include <cstring>
+#include "gamedata/byte_io.h"
 
 namespace {
 constexpr float kSeatSeconds = 4.5f;  // at a guest speed factor of 1
 constexpr int32_t kBudgetPerLevel = 200;
-
-void PutF32(uint8_t* out, float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(bits >> (8 * i));
-}
-
-float GetF32(const uint8_t* in) {
-    const uint32_t bits = uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 | uint32_t(in[3]) << 24;
-    float v;
-    std::memcpy(&v, &bits, 4);
-    return v;
-}
 }  // namespace
 
 bool CATM01::LoadGraphics() {
@@ -62,14 +49,16 @@ void CATM01::BuildVisitScript(CNPCObject* guest) {
 // The two seat timers lead the record, the base record follows them.
 bool CATM01::Save(uint8_t* out, uint32_t size) {
     if (!out || size < 8 || size != GetSaveSize()) return false;
-    PutF32(out, mSeatA);
-    PutF32(out + 4, mSeatB);
+    CByteWriter timers(out, 8);
+    timers.F32(mSeatA);
+    timers.F32(mSeatB);
     return CBaseBuildingObject::Save(out + 8, size - 8);
 }
 
 bool CATM01::Load(const uint8_t* record, uint32_t size) {
     if (!record || size < 8) return false;
-    const float a = GetF32(record), b = GetF32(record + 4);
+    CByteReader timers(record, 8);
+    const float a = timers.F32(), b = timers.F32();
     if (!CBaseBuildingObject::Load(record + 8, size - 8)) return false;
     // A seat never stays taken longer than one visit, whatever the record says.
     const auto held = [](float t) { return t > 0 ? (t < kSeatSeconds ? t : kSeatSeconds) : 0.0f; };

@@ -28,9 +28,6 @@ constexpr SStudioPart kParts[kStudioPartCount] = {
 constexpr int32_t kSpotPart[kStudioPerformers] = {5, 6, 7};
 constexpr uint32_t kPerformerType[kStudioPerformers] = {0, 21, 1};
 
-void SetShown(SSpritePart& p, bool shown) {
-    p.flags = static_cast<uint8_t>(shown ? p.flags | kPartVisible : p.flags & ~kPartVisible);
-}
 }  // namespace
 
 CGameStudio::CGameStudio() : CBaseBuildingObject(37) {}
@@ -76,7 +73,7 @@ void CGameStudio::RefreshStage() {
     }
     mStage = GetChainQuestStage();
     for (int32_t i = 0; i < kStudioPartCount; ++i) {
-        SetShown(mPart[i], mStage >= kParts[i].fromStage && mStage <= kLastStage);
+        SetPartShown(mPart[i], mStage >= kParts[i].fromStage && mStage <= kLastStage);
     }
     mInvite = mStage < kLastStage ? 1 : 0;
     for (int32_t i = 0; i < kStudioPerformers; ++i) {

@@ -25,9 +25,6 @@ constexpr SDeluxeRoomRow kDeluxeRows[] = {
 };
 // clang-format on
 
-void SetShown(SSpritePart& p, bool shown) {
-    p.flags = static_cast<uint8_t>(shown ? p.flags | kPartVisible : p.flags & ~kPartVisible);
-}
 }  // namespace
 
 // ---- shared room behaviour ----
@@ -41,8 +38,8 @@ void CGuestRoom::Update(float dt) {
 }
 
 void CGuestRoom::Free() {
-    SetShown(mUsedA, false);
-    SetShown(mUsedB, false);
+    SetPartShown(mUsedA, false);
+    SetPartShown(mUsedB, false);
     mOccupant = 0;
     mBusy = 0;
     mBusyRecheck = kBusyRecheckSeconds;
@@ -69,17 +66,17 @@ bool CGuestRoom::Load(const uint8_t* record, uint32_t size) {
     const uint32_t state =
         uint32_t(record[0]) | uint32_t(record[1]) << 8 | uint32_t(record[2]) << 16 | uint32_t(record[3]) << 24;
     if (!CBaseBuildingObject::Load(record + 4, size - 4)) return false;
-    SetShown(mUsedA, state == 1);
-    SetShown(mUsedB, state == 2);
+    SetPartShown(mUsedA, state == 1);
+    SetPartShown(mUsedB, state == 2);
     return true;
 }
 
-void CGuestRoom::MarkRoomUsed() { SetShown(std::rand() % 2 == 0 ? mUsedA : mUsedB, true); }
+void CGuestRoom::MarkRoomUsed() { SetPartShown(std::rand() % 2 == 0 ? mUsedA : mUsedB, true); }
 
 void CGuestRoom::ShowOccupantFor(const SVisitor& v) {
     // Same place in the draw list, another picture.
     FillSpritePart(mOccupantPart, OccupantSprite(v));
-    SetShown(*mOccupantPart, true);
+    SetPartShown(*mOccupantPart, true);
 }
 
 bool CGuestRoom::CheckInVisitor(const SVisitor& v) {
@@ -95,8 +92,8 @@ void CGuestRoom::CheckIn(CNPCObject* guest) {
 }
 
 void CGuestRoom::CheckOutVisitor() {
-    SetShown(mUsedA, false);
-    SetShown(mUsedB, false);
+    SetPartShown(mUsedA, false);
+    SetPartShown(mUsedB, false);
     mOccupant = 0;
 }
 
@@ -115,10 +112,10 @@ void CGuestRoom::BuildLeaveScript(CNPCObject* guest) {
     if (guest) AppendToGuest(guest, MakeLeaveScript(DescribeVisitor(guest)));
 }
 
-void CGuestRoom::OnVisitEvent(CNPCObject*, int32_t) { SetShown(*mOccupantPart, true); }
+void CGuestRoom::OnVisitEvent(CNPCObject*, int32_t) { SetPartShown(*mOccupantPart, true); }
 
 uint32_t CGuestRoom::TintFor() const {
-    return mOccupant != 0 ? kWhiteTint : PackColour(kVacantGrey, kVacantGrey, kVacantGrey, 1);
+    return mOccupant != 0 ? kWhiteTint : PackColorRgba(kVacantGrey, kVacantGrey, kVacantGrey, 1);
 }
 
 // ---- basic room ----
@@ -163,7 +160,7 @@ CVisitScript CBasicRoom::MakeStayScript(const SVisitor& v) {
 CVisitScript CBasicRoom::MakeLeaveScript(const SVisitor& v) {
     const int32_t f = IsFlipped() ? 1 : 0;
     CVisitScript s(mCellX, mCellY, IsFlipped(), false);
-    SetShown(mDoorSign, false);
+    SetPartShown(mDoorSign, false);
     s.Anim(1, 7, 5.0f, true, f ^ 1);
     s.Event(1);
     s.Anim(v.poseSet, 4, kUseSeconds, false, f);
@@ -210,9 +207,9 @@ void CDeluxeRoom::Draw(int32_t part, float dx, float dy) {
 }
 
 void CDeluxeRoom::DrawAt(bool flipped, const float* colour, float x, float y) {
-    SetShown(mFarWall, true);
+    SetPartShown(mFarWall, true);
     CBaseBuildingObject::DrawAt(flipped, colour, x, y);
-    SetShown(mFarWall, false);
+    SetPartShown(mFarWall, false);
 }
 
 int32_t CDeluxeRoom::OccupantSprite(const SVisitor& v) const {
@@ -257,7 +254,7 @@ CVisitScript CDeluxeRoom::MakeLeaveScript(const SVisitor& v) {
     const int32_t f = IsFlipped() ? 1 : 0;
     const int32_t animFacing = mRow.animFacesAway ? f ^ 1 : f;
     CVisitScript s(mCellX, mCellY, IsFlipped(), false);
-    SetShown(mBed, false);
+    SetPartShown(mBed, false);
     s.Anim(1, mRow.leaveAnimation, 5.0f, true, f);
     s.Event(1);
     s.Face((f ^ 1) + 2);

@@ -303,18 +303,11 @@ bool CShopBuilding::IsPartShown(int32_t n) const { return IsPartListed(n) && (mP
 
 void CShopBuilding::ShowPart(int32_t n, bool shown) {
     if (n < 1 || n > mRow.partCount) return;
-    SSpritePart& p = mPart[n - 1];
-    p.flags = static_cast<uint8_t>(shown ? p.flags | kPartVisible : p.flags & ~kPartVisible);
+    SetPartShown(mPart[n - 1], shown);
 }
 
 void CShopBuilding::ReplacePart(int32_t n, int32_t sprite, float dx, float dy, bool inset) {
-    if (n < 1 || n > mRow.partCount) return;
-    SSpritePart* p = &mPart[n - 1];
-    RemovePart(p);
-    if (inset)
-        AddPartInset(p, sprite, true, true, dx, dy);
-    else
-        AddPart(p, sprite, true, true, dx, dy);
+    if (n >= 1 && n <= mRow.partCount) CBaseBuildingObject::ReplacePart(&mPart[n - 1], sprite, dx, dy, inset);
 }
 
 void CShopBuilding::ShowBubbleText(int32_t textId, float seconds) {

@@ -65,17 +65,6 @@ bool IsDirectory(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// mkdir -p; folders it creates get mode 0700.
-bool MakeDirectories(const std::string& path) {
-    if (path.empty()) return false;
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    return IsDirectory(path);
-}
-
 std::string NonEmptyEnv(const char* name) {
     const char* value = std::getenv(name);
     return value && *value ? std::string(value) : std::string();
@@ -164,6 +153,16 @@ std::string DocumentPath(const char* name) {
 }
 
 }  // namespace
+
+bool MakeDirectories(const std::string& path) {
+    if (path.empty()) return false;
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    return IsDirectory(path);
+}
 
 int InitFileSystem() {
     gCache.Clear();

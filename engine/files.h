@@ -19,6 +19,10 @@ void ClearResourceCache();
 // most 10 per call.
 void TrimResourceCache();
 
+// mkdir -p: the folder and every missing parent, each created with mode 0700; true
+// when the folder exists afterwards.
+bool MakeDirectories(const std::string& path);
+
 // --data-dir: the Documents folder becomes this folder (created when missing).
 // Takes effect at once and survives InitFileSystem; an empty string removes it.
 void SetDocumentsDirectoryOverride(const std::string& directory);

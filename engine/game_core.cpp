@@ -27,9 +27,9 @@
 #include "text/word_filter.h"
 #include "ui/ui_image.h"
 #include "ui/window_stack.h"
-#include "windows/loading_overlay.h"
-#include "windows/main_window.h"
-#include "windows/title_screen.h"
+#include "windows/main_screen/main_window.h"
+#include "windows/shared/loading_overlay.h"
+#include "windows/title/title_screen.h"
 #include "world/npc_parts.h"
 #include "world/world_manager.h"
 

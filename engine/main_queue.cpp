@@ -1,23 +1,25 @@
 #include "engine/main_queue.h"
 
-#include <mutex>
-#include <vector>
+#include <utility>
 
 namespace {
-std::mutex gMutex;
-std::vector<std::function<void()>> gPending;
+CMainThreadQueue gGameQueue;
 }  // namespace
 
-void PostToMainQueue(std::function<void()> work) {
-    std::lock_guard<std::mutex> lock(gMutex);
-    gPending.push_back(std::move(work));
+void CMainThreadQueue::Post(std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mPending.push_back(std::move(work));
 }
 
-void DrainMainQueue() {
+void CMainThreadQueue::Drain() {
     std::vector<std::function<void()>> ready;
     {
-        std::lock_guard<std::mutex> lock(gMutex);
-        ready.swap(gPending);
+        std::lock_guard<std::mutex> lock(mMutex);
+        ready.swap(mPending);
     }
-    for (auto& work : ready) work();
+    for (std::function<void()>& work : ready) work();
 }
+
+void PostToMainQueue(std::function<void()> work) { gGameQueue.Post(std::move(work)); }
+
+void DrainMainQueue() { gGameQueue.Drain(); }

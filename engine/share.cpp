@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/clock.h"
+#include "engine/files.h"
 #include "engine/png_writer.h"
 #include "platform/share.h"
 
@@ -45,18 +46,6 @@ std::string PicturesFromUserDirs() {
         found = value;  // the last line wins, as for the desktop's own tools
     }
     return found;
-}
-
-bool MakeDirectories(const std::string& path) {
-    for (size_t i = 1; i <= path.size(); ++i) {
-        if (i != path.size() && path[i] != '/') continue;
-        const std::string part = path.substr(0, i);
-        if (mkdir(part.c_str(), 0700) != 0) {
-            struct stat st {};
-            if (stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-        }
-    }
-    return true;
 }
 }  // namespace
 

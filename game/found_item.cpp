@@ -4,7 +4,7 @@
 #include "engine/event_message.h"
 #include "gamedata/item_stock.h"
 #include "ui/window_stack.h"
-#include "windows/inventory_window.h"
+#include "windows/building/item_discovered_window.h"
 
 namespace {
 constexpr uint32_t kMsgItemGained = 32769;  // the main window's notice; slot 1 the item

@@ -2,16 +2,16 @@
 
 #include "engine/game_core.h"
 #include "ui/tutorial_marker.h"
-#include "windows/floor_windows.h"
-#include "windows/loading_overlay.h"
-#include "windows/main_window.h"
-#include "windows/mascot_window.h"
-#include "windows/message_box.h"
-#include "windows/placement_window.h"
-#include "windows/progress_calls.h"
-#include "windows/quest_window.h"
-#include "windows/secure_account_screen.h"
-#include "windows/shop_window.h"
+#include "windows/building/build_floor_window.h"
+#include "windows/building/placement_window.h"
+#include "windows/building/shop_window.h"
+#include "windows/main_screen/main_window.h"
+#include "windows/progress/mascot_window.h"
+#include "windows/progress/quest_window.h"
+#include "windows/shared/loading_overlay.h"
+#include "windows/shared/message_box.h"
+#include "windows/shared/progress_calls.h"
+#include "windows/title/secure_account_screen.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "online/account_file.h"
 #include "online/game_server.h"
 #include "text/localization.h"
-#include "windows/investment_window.h"
-#include "windows/main_window.h"
+#include "windows/main_screen/main_window.h"
+#include "windows/progress/investment_window.h"
 #include "world/world_manager.h"
 
 namespace {

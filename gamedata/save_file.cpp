@@ -446,6 +446,14 @@ bool LoadGame() {
 
 bool LoadVisitImage(uint8_t* bytes, uint32_t length) {
     WaitForSaveWrite();  // a write of the state being replaced lands first
+    // The return home reads the own hotel back from the file, so the file must hold it as it
+    // is now: the last autosave may be seconds old, and a save asked for while a write ran
+    // (after an expansion, a placement) was skipped. Without this, what was paid for in
+    // between would be gone after the visit while the money stayed spent.
+    if (!gSave.visit && IsInMainGame()) {
+        std::vector<uint8_t> stored;
+        gSave.lastWriteOk = WriteSave(&stored);
+    }
     gSave.visit = true;
     SSaveImage image;
     if (!DecodeSaveImage(&image, bytes, length) || !LoadHotelOnly(image, true)) return false;

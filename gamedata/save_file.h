@@ -79,8 +79,9 @@ bool LoadGame();
 // Nothing live changes unless every section loads.
 bool LoadSaveImage(uint8_t* bytes, uint32_t length);
 bool DecodeSaveImage(SSaveImage* out, uint8_t* bytes, uint32_t length);
-// Another player's hotel: map, guest types and progress. Saving stays suspended even when
-// the load fails.
+// Another player's hotel: map, guest types and progress. From the main game, the own hotel
+// is first written as it stands, which is what ReturnHome reads back. Saving stays
+// suspended even when the load fails.
 bool LoadVisitImage(uint8_t* bytes, uint32_t length);
 bool ReturnHome();
 void NewGame();

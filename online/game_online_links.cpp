@@ -10,10 +10,10 @@
 #include "online/game_server.h"
 #include "online/online_host.h"
 #include "text/localization.h"
-#include "windows/loading_overlay.h"
-#include "windows/main_window.h"
-#include "windows/message_box.h"
-#include "windows/text_format.h"
+#include "windows/main_screen/main_window.h"
+#include "windows/shared/loading_overlay.h"
+#include "windows/shared/message_box.h"
+#include "windows/shared/text_format.h"
 #include "world/world_manager.h"
 
 namespace {

@@ -69,18 +69,6 @@ void AddRotated(CRenderer* renderer, const STexture* texture, const float uv[4],
 
 }  // namespace
 
-uint32_t PackColor(const float* rgba) {
-    if (!rgba) return kColorWhite;
-    uint32_t packed = 0;
-    for (int i = 0; i < 4; ++i) {
-        // Truncated like the game always did; clamped so an out-of-range channel cannot
-        // spill into its neighbours.
-        const float scaled = std::clamp(rgba[i] * 255.0f, 0.0f, 255.0f);
-        packed |= static_cast<uint32_t>(scaled) << (8 * i);
-    }
-    return packed;
-}
-
 int InitProjection() {
     const float width = static_cast<float>(std::max<uint32_t>(1, GetRenderLogicalWidth()));
     const float height = static_cast<float>(std::max<uint32_t>(1, GetRenderLogicalHeight()));

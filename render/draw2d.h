@@ -5,12 +5,9 @@
 
 #include <cstdint>
 
+#include "render/color.h"
+
 struct STexture;
-
-constexpr uint32_t kColorWhite = 0xFFFFFFFFu;  // packed A<<24 | B<<16 | G<<8 | R
-
-// r, g, b, a in 0..1 (each truncated to 0..255); null is opaque white.
-uint32_t PackColor(const float* rgba);
 
 int InitProjection();
 bool BeginDrawFrame();

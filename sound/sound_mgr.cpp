@@ -9,23 +9,23 @@
 // Session notices may arrive on any thread; they are handled on the main thread.
 class SoundMgr::CSessionObserver : public IAudioSessionObserver {
 public:
-    CSessionObserver(SoundMgr* owner, SoundTaskQueueRef queue) : owner_(owner), queue_(std::move(queue)) {}
+    CSessionObserver(SoundMgr* owner, MainThreadQueueRef queue) : owner_(owner), queue_(std::move(queue)) {}
     void OnInterruption(int type) override {
-        PostSoundTask(queue_, [o = owner_, type] { o->handleInterruption(type); });
+        PostIfQueueAlive(queue_, [o = owner_, type] { o->handleInterruption(type); });
     }
     void OnSilenceSecondaryAudioHint(int type) override {
-        PostSoundTask(queue_, [o = owner_, type] { o->handleSilenceSecondaryAudioHint(type); });
+        PostIfQueueAlive(queue_, [o = owner_, type] { o->handleSilenceSecondaryAudioHint(type); });
     }
     void OnMediaServicesReset() override {
-        PostSoundTask(queue_, [o = owner_] { o->handleMediaServicesReset(); });
+        PostIfQueueAlive(queue_, [o = owner_] { o->handleMediaServicesReset(); });
     }
     void OnEngineConfigurationChange() override {
-        PostSoundTask(queue_, [o = owner_] { o->handleEngineConfigurationChange(); });
+        PostIfQueueAlive(queue_, [o = owner_] { o->handleEngineConfigurationChange(); });
     }
 
 private:
     SoundMgr* owner_;
-    SoundTaskQueueRef queue_;
+    MainThreadQueueRef queue_;
 };
 
 SoundMgr& SoundMgr::sharedInstance() {
@@ -115,7 +115,8 @@ bool SoundMgr::isAudioPlaying() const {
 
 AudioCompletion SoundMgr::bgmCompletion() {
     // Runs on the audio thread: only queue the loop for the main thread.
-    return [queue = SoundTaskQueueRef(mainQueue_), self = this] { PostSoundTask(queue, [self] { self->loopBGM(); }); };
+    return
+        [queue = MainThreadQueueRef(mainQueue_), self = this] { PostIfQueueAlive(queue, [self] { self->loopBGM(); }); };
 }
 
 void SoundMgr::beginFadeOut() {
@@ -206,10 +207,10 @@ void SoundMgr::setCacheSize(int n) { _seCache.assign(static_cast<size_t>(std::ma
 
 void SoundMgr::cacheSEAtIndex(int index, const char* name) {
     if (!backend_ || !name) return;
-    SoundTaskQueueRef queue = mainQueue_;
+    MainThreadQueueRef queue = mainQueue_;
     decoder_.Decode(backend_, GetBundleFilePath(name), [queue, index, self = this](auto buffer) {
         if (!buffer) return;  // the slot stays empty and the effect silent
-        PostSoundTask(queue, [self, index, buffer = std::move(buffer)]() mutable {
+        PostIfQueueAlive(queue, [self, index, buffer = std::move(buffer)]() mutable {
             // The cache may have been replaced by a smaller one while this decoded.
             if (index >= 0 && static_cast<size_t>(index) < self->_seCache.size()) {
                 self->_seCache[static_cast<size_t>(index)] = std::move(buffer);
@@ -244,9 +245,9 @@ void SoundMgr::playSEByIndex(int index, float volume) {
         std::find_if(_channelsUI.begin(), _channelsUI.end(), [node](const auto& n) { return n.get() == node; }) -
         _channelsUI.begin());
     const uint32_t ticket = ++effectTickets_[slot];
-    SoundTaskQueueRef queue = mainQueue_;
+    MainThreadQueueRef queue = mainQueue_;
     node->ScheduleBuffer(buffer, [queue, slot, ticket, self = this] {
-        PostSoundTask(queue, [self, slot, ticket] {
+        PostIfQueueAlive(queue, [self, slot, ticket] {
             if (slot < self->_channelsUI.size() && self->effectTickets_[slot] == ticket)
                 self->_channelsUI[slot]->Stop();
         });

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/main_queue.h"
 #include "platform/audio.h"
 #include "sound/effect_decoder.h"
-#include "sound/sound_task_queue.h"
 
 // Optional observer of the engine; every notice has an empty default.
 class AudioEngineDelegate {
@@ -107,7 +107,7 @@ private:
     // Bumped each time a buffer is scheduled on an effect node, so that the stop queued
     // by an earlier buffer's completion cannot cut off a later effect on that node.
     std::array<uint32_t, kEffectNodeCount> effectTickets_{};
-    std::shared_ptr<CSoundTaskQueue> mainQueue_ = std::make_shared<CSoundTaskQueue>();
+    std::shared_ptr<CMainThreadQueue> mainQueue_ = std::make_shared<CMainThreadQueue>();
     std::unique_ptr<CSessionObserver> sessionObserver_;
     CEffectDecoder decoder_;  // last: joined before the rest goes
 };

@@ -39,16 +39,6 @@ const SIcon* FindIcon(uint16_t code) {
 
 uint32_t WithAlphaOf(uint32_t rgb, uint32_t alphaSource) { return (rgb & 0x00FFFFFFu) | (alphaSource & 0xFF000000u); }
 
-uint8_t ToByte(float v) {
-    const float scaled = v * 255.0f;
-    if (!(scaled > 0.0f)) return 0;
-    return scaled >= 255.0f ? 255 : static_cast<uint8_t>(scaled);
-}
-
-uint32_t PackBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(b) << 16 | static_cast<uint32_t>(g) << 8 | r;
-}
-
 // The line box of a unit at a size: its glyph's size, 0 when there is none.
 const SGlyph* GlyphOf(uint16_t unit, uint32_t font) {
     if (unit == kLineFeed || unit == kBackslash) return nullptr;
@@ -272,19 +262,13 @@ void CUITextLabel::UpdateAlignment() {
     if (vertical == kAlignMiddle) mTextOffsetY = (mHeight - h) / 2.0f;
 }
 
-void CUITextLabel::SetColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { mTextColor = PackBytes(r, g, b, a); }
+void CUITextLabel::SetColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { mTextColor = PackColorBytes(r, g, b, a); }
 
-void CUITextLabel::SetColorFloat(float r, float g, float b, float a) {
-    mTextColor = PackBytes(ToByte(r), ToByte(g), ToByte(b), ToByte(a));
-}
+void CUITextLabel::SetColorFloat(float r, float g, float b, float a) { mTextColor = PackColorRgba(r, g, b, a); }
 
-void CUITextLabel::SetAlpha(float a) {
-    mTextColor = (mTextColor & 0x00FFFFFFu) | static_cast<uint32_t>(ToByte(a)) << 24;
-}
+void CUITextLabel::SetAlpha(float a) { mTextColor = (mTextColor & 0x00FFFFFFu) | PackColorChannel(a) << 24; }
 
-void CUITextLabel::SetEffectColor(float r, float g, float b, float a) {
-    mEffectColor = PackBytes(ToByte(r), ToByte(g), ToByte(b), ToByte(a));
-}
+void CUITextLabel::SetEffectColor(float r, float g, float b, float a) { mEffectColor = PackColorRgba(r, g, b, a); }
 
 void CUITextLabel::SetEffect(int type, float dx, float dy) {
     mEffectType = type;

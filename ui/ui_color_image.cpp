@@ -1,7 +1,7 @@
 #include "ui/ui_color_image.h"
 
+#include "render/color.h"
 #include "ui/ui_backend.h"
-#include "ui/ui_color.h"
 
 void CUIColorImage::SetColor(float r, float g, float b, float a) { mColor = PackColorRgba(r, g, b, a); }
 

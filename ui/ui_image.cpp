@@ -1,8 +1,8 @@
 #include "ui/ui_image.h"
 
+#include "render/color.h"
 #include "render/sprite_frame.h"
 #include "ui/ui_backend.h"
-#include "ui/ui_color.h"
 
 CUIImage::CUIImage(int spriteId) : mSpriteId(spriteId) { SetImage(spriteId); }
 

@@ -143,7 +143,7 @@ void CBaseBuildingObject::DrawSecondPass() {
 void CBaseBuildingObject::DrawOverlay() { DrawOverlayAt(mWorldX, mWorldY); }
 
 void CBaseBuildingObject::DrawAt(bool flipped, const float* colour, float x, float y) {
-    const uint32_t tint = colour ? PackColour(colour[0], colour[1], colour[2], colour[3]) : kWhite;
+    const uint32_t tint = PackColor(colour);
     DrawWithTint(flipped, tint, x, y);
 }
 
@@ -483,7 +483,7 @@ void CBaseBuildingObject::DrawWithTint(bool flipped, uint32_t tint, float x, flo
 void CBaseBuildingObject::DrawPart(const SSpritePart& part, bool flipped, uint32_t tint, float x, float y) {
     if (!FindSpriteFrame(part.frameId)) return;
     const float tintAlpha = float(tint >> 24) / 255.0f;
-    const uint32_t alpha = static_cast<uint32_t>(std::clamp(tintAlpha * part.alpha, 0.0f, 1.0f) * 255.0f);
+    const uint32_t alpha = PackColorChannel(tintAlpha * part.alpha);
     const uint32_t colour = (tint & 0x00FFFFFF) | alpha << 24;
     float px = flipped ? x - part.dx : x + part.dx;
     float w = flipped ? -part.width : part.width;
@@ -601,6 +601,12 @@ bool CBaseBuildingObject::RemovePart(SSpritePart* part) {
     if (it == mParts.end()) return false;
     mParts.erase(it);
     return true;
+}
+
+bool CBaseBuildingObject::ReplacePart(SSpritePart* part, int32_t frameId, float dx, float dy, bool inset) {
+    const bool back = (part->flags & kPartBackLayer) != 0 || part->frameId == 0;
+    RemovePart(part);
+    return inset ? AddPartInset(part, frameId, true, back, dx, dy) : AddPart(part, frameId, true, back, dx, dy);
 }
 
 // ---- items ----

@@ -42,6 +42,10 @@ struct SSpritePart {
     uint8_t flags = 0;
 };
 
+inline void SetPartShown(SSpritePart& part, bool shown) {
+    part.flags = static_cast<uint8_t>(shown ? part.flags | kPartVisible : part.flags & ~kPartVisible);
+}
+
 // Guests waiting at one side of a building, front first, by id.
 class SVisitorQueue {
 public:
@@ -175,6 +179,9 @@ public:
     bool AddPart(SSpritePart* part, int32_t frameId, bool visible, bool backLayer, float dx, float dy);
     bool AddPartInset(SSpritePart* part, int32_t frameId, bool visible, bool backLayer, float dx, float dy);
     bool RemovePart(SSpritePart* part);
+    // Shows another frame in a part's place, in the layer the part was drawn in (an
+    // empty part goes behind the guests); inset places it like AddPartInset.
+    bool ReplacePart(SSpritePart* part, int32_t frameId, float dx, float dy, bool inset);
     bool FillSpritePart(SSpritePart* part, int32_t frameId);
 
     // Items.

@@ -9,11 +9,6 @@
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
 
-uint32_t PackColour(float r, float g, float b, float a) {
-    auto c = [](float v) { return static_cast<uint32_t>(static_cast<uint8_t>(v * 255.0f)); };
-    return c(a) << 24 | c(b) << 16 | c(g) << 8 | c(r);
-}
-
 void SNinePartImage::Draw(float offsetX, float offsetY) const {
     CUI9PartImage image;
     image.SetImage(spriteId, uint32_t(borderLeft), uint32_t(borderRight), uint32_t(borderTop), uint32_t(borderBottom));
@@ -47,7 +42,7 @@ void CBuildingLabel::SetText(const std::string& text) {
 }
 
 void CBuildingLabel::SetColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    mColour = uint32_t(a) << 24 | uint32_t(b) << 16 | uint32_t(g) << 8 | r;
+    mColour = PackColorBytes(r, g, b, a);
     mLabel->SetColor(r, g, b, a);
 }
 

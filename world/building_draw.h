@@ -6,13 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "render/color.h"
 #include "text/text_label.h"
 
 class CMapObject;
 struct SSpriteFrame;
-
-// Packs a float colour (0..1 per channel) the way every drawing call takes it.
-uint32_t PackColour(float r, float g, float b, float a);
 
 // A nine-part image: corners kept, edges and centre stretched to the size.
 struct SNinePartImage {

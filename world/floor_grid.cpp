@@ -175,11 +175,11 @@ bool CFloorGrid::Search(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, 
     return false;
 }
 
-void CFloorGrid::FillReachable(int32_t x, int32_t y) {
+void CFloorGrid::FillReachable(int32_t x, int32_t y, bool startBlockedAllowed) {
     if (x >= mWidth || y >= mHeight) return;
     int32_t head = 0, tail = 0;
     const int32_t start = x + y * kGridSide;
-    if (mCells[start] == kCellBlocked) {
+    if (mCells[start] == kCellBlocked && !startBlockedAllowed) {
         mDist[start] = 1;
         return;
     }
@@ -203,11 +203,11 @@ void CFloorGrid::FillReachable(int32_t x, int32_t y) {
     }
 }
 
-void CFloorGrid::ComputeReachability(int32_t x, int32_t y) {
+void CFloorGrid::ComputeReachability(int32_t x, int32_t y, bool startBlockedAllowed) {
+    std::memset(mDist, 0xFF, sizeof(mDist));
     if (!InGrid(x, y)) return;
     RefreshSize();
-    std::memset(mDist, 0xFF, sizeof(mDist));
-    FillReachable(x, y);
+    FillReachable(x, y, startBlockedAllowed);
 }
 
 bool CFloorGrid::IsReachable(int32_t x, int32_t y) const {

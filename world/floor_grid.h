@@ -17,6 +17,9 @@ constexpr uint8_t kCellFree = 0;
 constexpr uint8_t kCellWalkable = 1;  // occupied by something guests may walk over
 constexpr uint8_t kCellBlocked = 9;
 constexpr uint16_t kUnreached = 0xFFFF;
+// Every floor's entrance cell: where guests come in from the street and the stairs, and
+// what a building must be reachable from to open.
+constexpr int32_t kEntranceX = 0, kEntranceY = 2;
 
 class CFloorGrid {
 public:
@@ -40,7 +43,11 @@ public:
     // the start cell: for callers that need the path and not the field.
     bool FindRoute(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, std::vector<SPathCell>* path,
                    bool startBlockedAllowed);
-    void ComputeReachability(int32_t x, int32_t y);
+    // Marks the cells connected to (x, y) through walkable cells, and the blocked cells
+    // bordering them (a building's own cell is reached when a guest can stand next to
+    // it). startBlockedAllowed spreads from a blocked start as well, the way a path
+    // search that ends on a blocked cell would.
+    void ComputeReachability(int32_t x, int32_t y, bool startBlockedAllowed);
     bool IsReachable(int32_t x, int32_t y) const;
 
     uint8_t GetCell(int32_t x, int32_t y) const { return InGrid(x, y) ? mCells[x + y * kGridSide] : kCellBlocked; }
@@ -63,7 +70,7 @@ private:
     bool Search(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, std::vector<SPathCell>* path,
                 bool startBlockedAllowed, bool endAtStart);
     void FillDistances(int32_t stopX, int32_t stopY, int32_t x, int32_t y, bool startOverride, bool endAtStop);
-    void FillReachable(int32_t x, int32_t y);
+    void FillReachable(int32_t x, int32_t y, bool startBlockedAllowed);
     bool FootprintCells(CMapObject* object, int32_t* cols, int32_t* rows) const;
 
     uint8_t mCells[kGridCells];

@@ -1,6 +1,7 @@
 #include "world/hotel_building_world.h"
 
 #include "engine/event_manager.h"
+#include "render/color.h"
 #include "text/localization.h"
 #include "ui/window_stack.h"
 #include "world/building_world.h"
@@ -49,15 +50,7 @@ public:
 
     const char* GetText(int32_t id) override { return id >= 0 ? ::GetText(static_cast<uint32_t>(id)) : ""; }
 
-    uint32_t GetAmbientColour() override {
-        const float* c = ::GetAmbientColour();
-        if (!c) return 0xFFFFFFFF;
-        auto channel = [](float v) {
-            v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-            return static_cast<uint32_t>(v * 255.0f);
-        };
-        return channel(c[3]) << 24 | channel(c[2]) << 16 | channel(c[1]) << 8 | channel(c[0]);
-    }
+    uint32_t GetAmbientColour() override { return PackColor(::GetAmbientColour()); }
 
     void DrawHintLabel(float x, float y) override { ::DrawHintLabel(x, y); }
     void DrawGuideArrow(float x, float y) override { ::DrawGuideArrow(x, y); }

@@ -8,6 +8,7 @@
 #include "gamedata/guest_types.h"
 #include "gamedata/save_file.h"
 #include "world/base_building.h"
+#include "world/floor_grid.h"
 #include "world/found_item.h"
 #include "world/npc_object.h"
 #include "world/npc_parts.h"
@@ -19,7 +20,6 @@
 namespace {
 constexpr float kArriveDistance = 10.0f;
 constexpr int32_t kTextDeskWaiting = 713;
-constexpr int32_t kEntranceX = 0, kEntranceY = 2;
 
 float Fast(float normal, float fast) { return HasFastService() ? fast : normal; }
 

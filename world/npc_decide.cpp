@@ -5,12 +5,12 @@
 
 #include "gamedata/item_stock.h"
 #include "world/base_building.h"
+#include "world/floor_grid.h"
 #include "world/npc_object.h"
 #include "world/npc_world.h"
 #include "world/world_manager.h"
 
 namespace {
-constexpr int32_t kEntranceX = 0, kEntranceY = 2;
 constexpr int32_t kStairsX = -1, kStairsY = 1;
 constexpr int32_t kStreetEdgeX = -3;
 

@@ -14,7 +14,7 @@ constexpr float kDefaultHeadLift = 62.0f;  // a head without a row stands this f
 constexpr float kBubbleLift = 100.0f;      // the speech bubble's anchor above the pixel position
 constexpr float kBubbleBarLift = 22.0f;    // and this much higher while the satisfaction bar shows
 
-uint32_t White(float alpha) { return PackColour(1, 1, 1, std::clamp(alpha, 0.0f, 1.0f)); }
+uint32_t White(float alpha) { return PackColorRgba(1, 1, 1, std::clamp(alpha, 0.0f, 1.0f)); }
 
 // One sprite centred on x with its bottom at bottom + dy; mirrored sprites keep their
 // anchor: they start at the far edge with a negative width.

@@ -2,7 +2,6 @@
 #include "world/npc_world.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "gamedata/player_profile.h"
@@ -22,51 +21,6 @@ bool IsBookable(CBaseBuildingObject* b) {
            !b->IsClosedLong() && !b->IsOccupied();
 }
 
-// Cells connected to a start cell through walkable cells, the way a path search from a
-// target to that start would find them: the start itself may be blocked, and a blocked
-// cell next to a reached cell is a reachable target (a building's own cell).
-class CReachField {
-public:
-    void Fill(const CFloorGrid& grid, int32_t floor, int32_t x, int32_t y) {
-        std::memset(mState, 0, sizeof(mState));
-        mStartX = x;
-        mStartY = y;
-        mWidth = GetFloorWidth(floor);
-        mHeight = GetFloorHeight(floor);
-        if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
-        int32_t head = 0, tail = 0;
-        mQueue[tail++] = static_cast<uint16_t>(x + y * kGridSide);
-        mState[x + y * kGridSide] = kWalked;
-        while (head < tail) {
-            const int32_t i = mQueue[head++];
-            const int32_t cx = i % kGridSide, cy = i / kGridSide;
-            const int32_t next[4][2] = {{cx - 1, cy}, {cx, cy - 1}, {cx + 1, cy}, {cx, cy + 1}};
-            for (const auto& n : next) {
-                if (n[0] < 0 || n[1] < 0 || n[0] >= mWidth || n[1] >= mHeight) continue;
-                const int32_t j = n[0] + n[1] * kGridSide;
-                if (mState[j] != 0) continue;
-                if (grid.GetCell(n[0], n[1]) == kCellBlocked) {
-                    mState[j] = kBordered;
-                    continue;
-                }
-                mState[j] = kWalked;
-                mQueue[tail++] = static_cast<uint16_t>(j);
-            }
-        }
-    }
-    bool CanReach(int32_t x, int32_t y) const {
-        if (x == mStartX && y == mStartY) return CFloorGrid::InGrid(x, y);
-        if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return false;
-        return mState[x + y * kGridSide] != 0;
-    }
-
-private:
-    static constexpr uint8_t kWalked = 1, kBordered = 2;
-    uint8_t mState[kGridCells];
-    uint16_t mQueue[kGridCells];
-    int32_t mStartX = 0, mStartY = 0, mWidth = 0, mHeight = 0;
-};
-CReachField gField;
 }  // namespace
 
 CBaseBuildingObject* FindReceptionBuilding() {
@@ -109,10 +63,11 @@ CBaseBuildingObject* FindBestFreeRoom(int32_t x, int32_t y) {
             const int32_t value = b->GetVisitValue();
             if (best != nullptr && value <= bestValue) continue;
             if (!filled) {
-                gField.Fill(floors[f]->grid, static_cast<int32_t>(f), x, y);
+                // The same cells a path search from each room back to (x, y) would reach.
+                floors[f]->grid.ComputeReachability(x, y, true);
                 filled = true;
             }
-            if (!gField.CanReach(b->GetCellX(), b->GetCellY())) continue;
+            if (!floors[f]->grid.IsReachable(b->GetCellX(), b->GetCellY())) continue;
             best = b;
             bestValue = value;
         }

@@ -31,7 +31,6 @@ constexpr int32_t kReceptionBuildingType = 3;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kAutoCollectAllFloorsTick = 0.0001f;
 constexpr float kAutoCollectTick = 0.05f;
-constexpr int32_t kEntranceX = 0, kEntranceY = 2;
 
 struct SWorld {
     std::vector<std::unique_ptr<SFloor>> floors;
@@ -671,7 +670,7 @@ void UpdateAutoCollect(float dt) {
 void RefreshFloorReachability(uint32_t floorIndex) {
     SFloor* floor = GetFloor(floorIndex);
     if (floor == nullptr) return;
-    floor->grid.ComputeReachability(kEntranceX, kEntranceY);
+    floor->grid.ComputeReachability(kEntranceX, kEntranceY, false);
     for (CMapObject* o : floor->objects) {
         if (!IsBuilding(o) || !o->IsSavable() || IsAppealDecorationObject(o)) continue;
         if (o->GetCellX() < 0 || o->GetCellY() < 0) continue;

@@ -15,14 +15,12 @@ MapDrawRecorder gRecorder;
 uint32_t gTag = 0;
 
 void Record(int32_t id, const float* colour, float x, float y, float w, float h) {
-    if (gRecorder) gRecorder(SMapDrawCall{id, x, y, w, h, PackColour(colour), gTag});
+    if (gRecorder) gRecorder(SMapDrawCall{id, x, y, w, h, PackColor(colour), gTag});
 }
 }  // namespace
 
 void SetMapDrawRecorder(MapDrawRecorder recorder) { gRecorder = std::move(recorder); }
 void SetMapDrawTag(uint32_t tag) { gTag = tag; }
-
-uint32_t PackColour(const float* c) { return PackColor(c); }
 
 namespace {
 // Sizes come straight from the frame tables: asking for a size must not load a texture.

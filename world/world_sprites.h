@@ -27,7 +27,6 @@ void SetMapDrawRecorder(MapDrawRecorder recorder);
 // Tag attached to recorded calls (the object id a draw pass is drawing).
 void SetMapDrawTag(uint32_t tag);
 
-uint32_t PackColour(const float* colour);
 float GetMapSpriteWidth(int32_t spriteId);
 float GetMapSpriteHeight(int32_t spriteId);
 void DrawMapSprite(int32_t spriteId, const float* colour, float x, float y);

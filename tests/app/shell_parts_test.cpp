@@ -40,7 +40,8 @@ TEST(InputScript, ParsesLinesAndNamesTheBadOne) {
     EXPECT_FLOAT_EQ(touches[1].x, 10.5f);
 
     const char* bad[] = {"1 tapped 1 1",  "1 began 1", "-1 began 1 1", "1 began 1 1 extra", "x began 1 1",
-                         "1 began nan 1", "1 text",    "1 text ",      "-1 text Ann"};
+                         "1 began nan 1", "1 text",    "1 text ",      "-1 text Ann",
+                         "1 key",         "1 key f1",  "1 key end x",  "-1 key home"};
     for (const char* line : bad) {
         touches.clear();
         EXPECT_FALSE(ParseInputScript(std::string("0 began 1 1\n") + line, &touches, &error)) << line;
@@ -58,6 +59,18 @@ TEST(InputScript, TextLinesCarryTheRestOfTheLine) {
     EXPECT_EQ(lines[0].phase, kScriptedTextPhase);
     EXPECT_EQ(lines[0].text, "Ann Lee ");
     EXPECT_EQ(lines[1].text, "\xC3\xA9");
+}
+
+// A key line names one of the field's editing keys.
+TEST(InputScript, KeyLinesNameAnEditingKey) {
+    std::vector<SScriptedTouch> lines;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("7 key selectall\n8 key backspace\r\n", &lines, &error)) << error;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].frame, 7);
+    EXPECT_EQ(lines[0].phase, kScriptedKeyPhase);
+    EXPECT_EQ(lines[0].key, kTextKeySelectAll);
+    EXPECT_EQ(lines[1].key, kTextKeyBackspace);
 }
 
 // The dispatcher truncates pixel x scale; the scripted pixel must land on the unit.

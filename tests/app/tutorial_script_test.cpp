@@ -59,6 +59,7 @@ TEST(TutorialScript, LeavesASaveWithTheTutorialFinished) {
     ASSERT_TRUE(LoadProfile(image.section[kSectionProfile - 1], image.sectionSize[kSectionProfile - 1]));
     EXPECT_EQ(GetTutorialStep(), 8u);
     EXPECT_TRUE(IsTutorialDone());
+    EXPECT_STREQ(GetPlayerName(), "Ann");
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 

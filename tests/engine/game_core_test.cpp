@@ -10,7 +10,7 @@
 #include "engine/random.h"
 #include "engine/subsystems.h"
 #include "ui/ui_image.h"
-#include "windows/main_window.h"
+#include "windows/main_screen/main_window.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "game_session.h"
 #include "gamedata/player_world.h"
 #include "online/online_host.h"
-#include "windows/progress_calls.h"
-#include "windows/window_links.h"
+#include "windows/shared/progress_calls.h"
+#include "windows/shared/window_links.h"
 #include "world/building_world.h"
 
 namespace {

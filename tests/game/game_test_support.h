@@ -1,7 +1,7 @@
 // The whole game on the null backends, started the way the binary starts it (title screen,
 // fresh data folder, fixed clock and seed), driven by touches at points found on screen.
-// Every touch is also kept as the harness's input line ("frame began|ended x y" and
-// "frame text STRING"), so that a play can be replayed by the binary.
+// Every touch is also kept as the harness's input line ("frame began|ended x y",
+// "frame text STRING" and "frame key NAME"), so that a play can be replayed by the binary.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,8 +25,8 @@
 #include "ui/ui_scroller.h"
 #include "ui/ui_window.h"
 #include "ui/window_stack.h"
-#include "windows/main_window.h"
-#include "windows/shop_item_widget.h"
+#include "windows/building/shop_item_widget.h"
+#include "windows/main_screen/main_window.h"
 #include "world/map_object.h"
 #include "world/map_view.h"
 
@@ -83,6 +83,12 @@ protected:
         Touch(kTouchBegan, ix, iy);
         Frames(2);
         Touch(kTouchEnded, ix, iy);
+        Seconds(kTapGapSeconds);
+    }
+    // An editing key in the focused field, by the name a "frame key" line gives it.
+    void PressKey(ETextFieldKey key, const char* name) {
+        mRecorded.push_back(std::to_string(mFrame) + " key " + name);
+        TextFieldKey(key, 0);
         Seconds(kTapGapSeconds);
     }
     void TypeText(const std::string& text) {
@@ -149,6 +155,7 @@ private:
         return pixel;
     }
 
+protected:
     // The screen point of a widget's origin, through its parents and their scrolling.
     static void ScreenOrigin(const CUIWidget* w, float* x, float* y) {
         *x = *y = 0.0f;
@@ -174,10 +181,14 @@ private:
         if (!b) return false;
         float x = 0, y = 0;
         ScreenOrigin(b, &x, &y);
-        Tap(x + b->GetWidth() / 2, y + b->GetHeight() / 2);
+        // A button without a size of its own is hit where its image is.
+        const CUIWidget* face = b->GetWidth() == 0 && b->GetHeight() == 0 && b->GetNormalImage() ? b->GetNormalImage() : b;
+        if (face != b) x += face->GetX(), y += face->GetY();
+        Tap(x + face->GetWidth() / 2, y + face->GetHeight() / 2);
         return true;
     }
 
+private:
     std::string mDir;
     uint32_t mDeviceW = 0, mDeviceH = 0;
     int64_t mFrame = 0;

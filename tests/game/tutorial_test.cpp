@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,9 +20,12 @@
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "ui/window_stack.h"
-#include "windows/main_window.h"
-#include "windows/mascot_window.h"
-#include "windows/pending_calls.h"
+#include "windows/building/item_discovered_window.h"
+#include "windows/main_screen/main_window.h"
+#include "windows/progress/investment_window.h"
+#include "windows/progress/mascot_window.h"
+#include "windows/progress/quest_window.h"
+#include "windows/shared/map_object_helpers.h"
 #include "world/base_building.h"
 #include "world/map_view.h"
 #include "world/world_manager.h"
@@ -34,7 +39,8 @@ protected:
             std::ofstream out(file);
             out << "# A new offline game from the title screen through every tutorial step, at\n"
                    "# --size 1280x720 --fixed-dt 0.016 --seed 1. Recorded by tests/game/tutorial_test.cpp.\n";
-            for (const std::string& line : Recorded()) out << line << "\n";
+            const std::vector<std::string>& lines = Recorded();
+            for (size_t i = 0; i < std::min(lines.size(), mTutorialLines); ++i) out << lines[i] << "\n";
         }
         GameTest::TearDown();
     }
@@ -57,13 +63,25 @@ protected:
         return nullptr;
     }
 
+    // The first row of the quest list with that offer and kind (-1: any kind), in place.
+    const CUIWidget* QuestRow(int32_t offer, int32_t kind) {
+        Settle();
+        auto* quests = dynamic_cast<CQuestWindow*>(GetTopWindow());
+        if (!quests) return nullptr;
+        for (const auto& row : quests->GetRows())
+            if (row->GetOffer() == offer && (kind < 0 || row->GetKind() == kind)) return row.get();
+        return nullptr;
+    }
+
     // A guide arrow over the map (the frame has just been drawn).
     static bool MapPoints() { return GetGuideArrowsDrawn() > 0; }
+
+    size_t mTutorialLines = SIZE_MAX;  // the script ends with the tutorial
 
     static constexpr float kGuideTextSeconds = 2.5f;  // longer than any guide text's typewriter
 };
 
-TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstHourPaysTheNextLevel) {
+TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstHourPaysForWhatComesNext) {
     Seconds(1);
     Tap(450, 525);  // New Game
     Tap(462, 391);  // Play Offline
@@ -130,6 +148,7 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
     EXPECT_TRUE(HasPointer(GetTopWindow())) << "home button";
     ASSERT_TRUE(TapButton(10));
     EXPECT_EQ(GetTutorialStep(), 5u);
+    EXPECT_EQ(GetHotelLevel(), 1) << "the expansion bought just before the visit came back with the hotel";
 
     // 5: a two-hour tour to the sample hotel from the tour agency.
     CloseGuide(1);
@@ -149,6 +168,8 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
     ASSERT_TRUE(TapStatusButton(3));
     EXPECT_TRUE(HasPointer(GetTopWindow())) << "name button";
     ASSERT_TRUE(TapButton(1));
+    EXPECT_STREQ(GetTextFieldText(), GetPlayerName()) << "the field starts with the current name";
+    PressKey(kTextKeySelectAll, "selectall");  // Ctrl+A: what is typed replaces it
     TypeText("Ann");
     ASSERT_TRUE(TapButton(0));
     EXPECT_TRUE(HasPointer(GetTopWindow())) << "avatars";
@@ -156,7 +177,7 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
     EXPECT_TRUE(HasPointer(GetTopWindow())) << "OK";
     ASSERT_TRUE(TapButton(0));
     EXPECT_EQ(GetTutorialStep(), 7u);
-    EXPECT_STREQ(GetPlayerName(), "My HotelAnn");  // typed after the name the field starts with
+    EXPECT_STREQ(GetPlayerName(), "Ann");
 
     // 7: the quests.
     CloseGuide(1);
@@ -165,24 +186,57 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
     EXPECT_EQ(GetTutorialStep(), 8u);
     EXPECT_TRUE(IsTutorialDone());
     CloseGuide(1);
+    mTutorialLines = Recorded().size();
+    ASSERT_TRUE(TopIs<CQuestWindow>());
+    ASSERT_TRUE(TapButton(0));  // the quest list closed
 
     // The starting money covered every cost on the way.
     EXPECT_LT(GetMoney(), startMoney);
     Seconds(kSettleSeconds);
 
     // The first hour after it, collecting coins as they come (what a tap on a coin bubble
-    // does), pays the next hotel level; the welcome gift waits to be claimed.
+    // does), and taking the items guests find. The guests' stays raise their types' levels,
+    // which unlocks the first investment.
     for (int halfMinute = 0; halfMinute < 120; ++halfMinute) {
         Seconds(30);
+        while (TopIs<CItemDiscoveredWindow>()) ASSERT_TRUE(TapButton(0));
+        ASSERT_TRUE(TopIs<CMainWindow>());
         for (CMapObject* o : GetFloorObjects(0)) {
             auto* b = dynamic_cast<CBaseBuildingObject*>(o);
             if (b && b->IsCoinsReady() && b->IsOpen()) CollectCoinsAround(b->GetCellX(), b->GetCellY());
         }
     }
-    const int32_t nextLevel = GetExpansionPrice(GetCurrentFloorIndex(), GetHotelLevel());
+    EXPECT_GT(GetMoney(), static_cast<uint32_t>(GetMoneyCap(0))) << "earned up to the expanded hotel's cap";
+    const int32_t level = GetHotelLevel();
+    const int32_t nextLevel = GetExpansionPrice(GetCurrentFloorIndex(), level);
+    const uint32_t investment = GetInvestmentRow(0).cost;
     ASSERT_GT(nextLevel, 0);
-    EXPECT_GE(static_cast<int64_t>(GetMoney()), nextLevel);
-    EXPECT_FALSE(IsWelcomeRewardClaimed());
+    ASSERT_EQ(GetInvestmentState(0), 0) << "the first investment is open to start";
+    ASSERT_GE(GetMoney(), static_cast<uint32_t>(nextLevel) + investment);
+
+    // What the hour paid for, as a player takes it: the welcome gift and the investment from
+    // the quest list, then the next hotel level at the reception.
+    ASSERT_TRUE(TapButton(20));
+    ASSERT_TRUE(TopIs<CQuestWindow>());
+    const uint32_t diamonds = GetDiamonds();
+    ASSERT_TRUE(TapWidget(QuestRow(kOfferWelcome, -1), 2));
+    EXPECT_TRUE(IsWelcomeRewardClaimed());
+    EXPECT_EQ(GetDiamonds(), diamonds + kWelcomeRewardDiamonds);
+    ASSERT_TRUE(TapWidget(QuestRow(kOfferNone, kQuestInvestment), 1));
+    ASSERT_TRUE(TopIs<CInvestmentWindow>());
+    uint32_t money = GetMoney();
+    ASSERT_TRUE(TapButton(0));
+    EXPECT_EQ(GetInvestmentState(0), 2) << "running";
+    EXPECT_EQ(GetMoney(), money - investment);
+    ASSERT_TRUE(TopIs<CQuestWindow>());
+    ASSERT_TRUE(TapButton(0));  // closed
+    Seconds(kSettleSeconds);
+    money = GetMoney();
+    TapObject(FindReception());
+    ASSERT_TRUE(TapButton(4));
+    ASSERT_TRUE(TapButton(1));
+    EXPECT_EQ(GetHotelLevel(), level + 1);
+    EXPECT_EQ(GetMoney(), money - static_cast<uint32_t>(nextLevel));
 }
 
 }  // namespace

@@ -59,10 +59,9 @@ TEST(DrawColor, FloatColoursPack) {
         uint32_t packed;
     };
     const Case cases[] = {
-        {{1, 0, 0, 0.5f}, 0x7F0000FFu},
-        {{1, 1, 1, 1}, 0xFFFFFFFFu},
-        {{0.5f, 0.25f, 0, 1}, 0xFF003F7Fu},
-        {{2, -1, 0, 1}, 0xFF0000FFu},  // out of range stays inside its channel
+        {{1, 0, 0, 0.5f}, 0x7F0000FFu},     {{1, 1, 1, 1}, 0xFFFFFFFFu},
+        {{0.5f, 0.25f, 0, 1}, 0xFF003F7Fu}, {{2, -1, 0, 1}, 0xFF0000FFu},  // out of range stays inside its channel
+        {{NAN, 1, 0, 1}, 0xFF00FF00u},
     };
     for (const Case& c : cases) EXPECT_EQ(PackColor(c.rgba.data()), c.packed);
     EXPECT_EQ(PackColor(nullptr), kColorWhite);

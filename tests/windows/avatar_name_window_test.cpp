@@ -1,4 +1,4 @@
-#include "windows/avatar_name_window.h"
+#include "windows/title/avatar_name_window.h"
 
 #include "engine/text_field.h"
 #include "gamedata/player_profile.h"

@@ -1,9 +1,9 @@
-#include "windows/avatar_widget.h"
+#include "windows/shared/avatar_widget.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/ui/fake_ui_backend.h"
-#include "windows/action_widget.h"
+#include "windows/main_screen/action_widget.h"
 
 TEST(AvatarWidget, IndexPicksItsPictureAndWrapsEveryEleven) {
     CFakeUiBackend ui;

@@ -1,9 +1,9 @@
-#include "windows/building_info_window.h"
+#include "windows/building/building_info_window.h"
 
 #include "gamedata/building_inventory.h"
 #include "tests/windows/hotel_window_test.h"
 #include "ui/ui_button.h"
-#include "windows/combine_window.h"
+#include "windows/building/combine_window.h"
 #include "world/guest_spawner.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/chain_quest_window.h"
+#include "windows/progress/chain_quest_window.h"
 
 #include "tests/windows/progress_window_support.h"
 #include "world/npc_object.h"

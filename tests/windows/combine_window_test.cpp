@@ -1,4 +1,4 @@
-#include "windows/combine_window.h"
+#include "windows/building/combine_window.h"
 
 #include "gamedata/coin_packs.h"
 #include "tests/windows/hotel_window_test.h"

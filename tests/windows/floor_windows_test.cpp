@@ -1,4 +1,6 @@
-#include "windows/floor_windows.h"
+#include "windows/building/build_floor_window.h"
+#include "windows/building/expand_map_result_window.h"
+#include "windows/building/upgrade_floor_window.h"
 
 #include "tests/windows/hotel_window_test.h"
 

@@ -1,4 +1,4 @@
-#include "windows/friend_window.h"
+#include "windows/social/friend_window.h"
 
 #include <cstring>
 #include <string>
@@ -6,8 +6,8 @@
 #include "engine/text_field.h"
 #include "gamedata/player_profile.h"
 #include "tests/windows/social_test_support.h"
-#include "windows/friend_status_widget.h"
-#include "windows/user_info_widget.h"
+#include "windows/social/friend_status_widget.h"
+#include "windows/social/user_info_widget.h"
 
 namespace {
 

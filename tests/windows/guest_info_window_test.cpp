@@ -1,4 +1,4 @@
-#include "windows/guest_info_window.h"
+#include "windows/building/guest_info_window.h"
 
 #include <memory>
 

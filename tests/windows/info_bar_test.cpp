@@ -1,9 +1,9 @@
-#include "windows/info_bar.h"
+#include "windows/main_screen/info_bar.h"
 
 #include "gamedata/building_levels.h"
 #include "tests/windows/windows_test_support.h"
-#include "windows/main_window.h"
-#include "windows/message_box.h"
+#include "windows/main_screen/main_window.h"
+#include "windows/shared/message_box.h"
 #include "world/base_building.h"
 #include "world/building_world.h"
 #include "world/hotel_building_world.h"

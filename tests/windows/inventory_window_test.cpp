@@ -1,4 +1,5 @@
-#include "windows/inventory_window.h"
+#include "windows/building/inventory_window.h"
+#include "windows/building/item_discovered_window.h"
 
 #include "gamedata/building_defs.h"
 #include "tests/windows/progress_window_support.h"

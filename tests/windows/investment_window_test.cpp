@@ -1,4 +1,4 @@
-#include "windows/investment_window.h"
+#include "windows/progress/investment_window.h"
 
 #include "tests/windows/progress_window_support.h"
 

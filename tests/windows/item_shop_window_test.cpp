@@ -1,4 +1,4 @@
-#include "windows/item_shop_window.h"
+#include "windows/building/item_shop_window.h"
 
 #include "tests/windows/progress_window_support.h"
 

@@ -1,4 +1,4 @@
-#include "windows/item_use_windows.h"
+#include "windows/building/use_item_window.h"
 
 #include "tests/windows/progress_window_support.h"
 #include "world/base_building.h"
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ItemUseTest, ChoosingCyclesFromZeroToTheOwnedCountAndBack) {
     Give(4, 2);
-    auto* w = new CUseItemWindow2(&building);
+    auto* w = new CUseItemWindow(&building);
     w->Show();
     Frame();
     ASSERT_NE(nullptr, w->GetRow(4));

@@ -1,4 +1,4 @@
-#include "windows/loading_overlay.h"
+#include "windows/shared/loading_overlay.h"
 
 #include "tests/windows/windows_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "windows/main_window.h"
+#include "windows/main_screen/main_window.h"
 
 #include "engine/game_core.h"
 #include "gamedata/building_levels.h"

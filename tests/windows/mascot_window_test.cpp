@@ -1,4 +1,4 @@
-#include "windows/mascot_window.h"
+#include "windows/progress/mascot_window.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "windows/message_box.h"
+#include "windows/shared/message_box.h"
 
 #include "tests/windows/windows_test_support.h"
 

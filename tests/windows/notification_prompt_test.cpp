@@ -1,4 +1,4 @@
-#include "windows/notification_prompt.h"
+#include "windows/progress/notification_prompt.h"
 
 #include "engine/main_queue.h"
 #include "engine/notifications.h"

@@ -1,4 +1,4 @@
-#include "windows/options_window.h"
+#include "windows/title/options_window.h"
 
 #include "engine/notifications.h"
 #include "tests/windows/progress_window_support.h"

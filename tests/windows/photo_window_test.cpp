@@ -1,4 +1,4 @@
-#include "windows/photo_window.h"
+#include "windows/social/photo_window.h"
 
 #include "engine/screenshot.h"
 #include "platform/share.h"

@@ -18,8 +18,8 @@
 #include "gamedata/progress.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/shared_button_images.h"
-#include "windows/message_box.h"
-#include "windows/progress_calls.h"
+#include "windows/shared/message_box.h"
+#include "windows/shared/progress_calls.h"
 #include "world/world_manager.h"
 
 class CTestPlayerWorld : public CNeutralPlayerWorld {

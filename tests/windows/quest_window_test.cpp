@@ -1,4 +1,4 @@
-#include "windows/quest_window.h"
+#include "windows/progress/quest_window.h"
 
 #include "gamedata/goal_lists.h"
 #include "tests/windows/progress_window_support.h"

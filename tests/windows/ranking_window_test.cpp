@@ -1,9 +1,9 @@
-#include "windows/ranking_window.h"
+#include "windows/social/ranking_window.h"
 
 #include <string>
 
 #include "tests/windows/social_test_support.h"
-#include "windows/user_info_widget.h"
+#include "windows/social/user_info_widget.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/random.h"
 #include "gamedata/save_file.h"
 #include "ui/window_stack.h"
-#include "windows/message_box.h"
-#include "windows/title_screen.h"
+#include "windows/shared/message_box.h"
+#include "windows/title/title_screen.h"
 
 namespace {
 

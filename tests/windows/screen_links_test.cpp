@@ -1,10 +1,10 @@
-#include "windows/screen_links.h"
+#include "windows/shared/screen_links.h"
 
 #include "gamedata/building_levels.h"
 #include "tests/windows/windows_test_support.h"
-#include "windows/message_box.h"
-#include "windows/placement_window.h"
-#include "windows/window_links.h"
+#include "windows/building/placement_window.h"
+#include "windows/shared/message_box.h"
+#include "windows/shared/window_links.h"
 #include "world/building_world.h"
 #include "world/hotel_building_world.h"
 

@@ -1,11 +1,11 @@
-#include "windows/secure_account_screen.h"
+#include "windows/title/secure_account_screen.h"
 
 #include <cstring>
 
 #include "online/account_file.h"
 #include "online/account_manager.h"
 #include "tests/windows/social_test_support.h"
-#include "windows/message_box.h"
+#include "windows/shared/message_box.h"
 
 namespace {
 

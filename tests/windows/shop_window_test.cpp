@@ -1,10 +1,10 @@
-#include "windows/shop_window.h"
+#include "windows/building/shop_window.h"
 
 #include "gamedata/building_defs.h"
 #include "online/iap_manager.h"
 #include "tests/windows/hotel_window_test.h"
-#include "windows/shop_item_widget.h"
-#include "windows/window_text.h"
+#include "windows/building/shop_item_widget.h"
+#include "windows/shared/window_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "tests/online/online_fixture.h"
 #include "tests/ui/fake_ui_backend.h"
 #include "ui/window_stack.h"
-#include "windows/social_text.h"
+#include "windows/shared/social_text.h"
 
 class SocialWindowTest : public OnlineTest {
 protected:

@@ -1,4 +1,5 @@
-#include "windows/status_panel.h"
+#include "windows/main_screen/status_panel.h"
+#include "windows/main_screen/slide_in_notice.h"
 
 #include "gamedata/building_levels.h"
 #include "tests/windows/windows_test_support.h"

@@ -1,4 +1,4 @@
-#include "windows/text_format.h"
+#include "windows/shared/text_format.h"
 
 #include <gtest/gtest.h>
 

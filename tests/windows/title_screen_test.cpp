@@ -1,10 +1,10 @@
-#include "windows/title_screen.h"
+#include "windows/title/title_screen.h"
 
 #include "engine/game_core.h"
 #include "tests/windows/windows_test_support.h"
-#include "windows/account_calls.h"
-#include "windows/loading_overlay.h"
-#include "windows/message_box.h"
+#include "windows/shared/account_calls.h"
+#include "windows/shared/loading_overlay.h"
+#include "windows/shared/message_box.h"
 
 namespace {
 

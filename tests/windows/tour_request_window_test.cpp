@@ -1,10 +1,10 @@
-#include "windows/tour_request_window.h"
+#include "windows/social/tour_request_window.h"
 
 #include <string>
 
 #include "gamedata/player_profile.h"
 #include "tests/windows/social_test_support.h"
-#include "windows/user_info_widget.h"
+#include "windows/social/user_info_widget.h"
 
 namespace {
 

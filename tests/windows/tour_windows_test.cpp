@@ -5,9 +5,9 @@
 #include "gamedata/tour_record.h"
 #include "tests/windows/social_test_support.h"
 #include "ui/ui_button.h"
-#include "windows/tour_info_window.h"
-#include "windows/tour_result_window.h"
-#include "windows/user_info_widget.h"
+#include "windows/social/tour_info_window.h"
+#include "windows/social/tour_result_window.h"
+#include "windows/social/user_info_widget.h"
 #include "world/map_view.h"
 #include "world/world_manager.h"
 

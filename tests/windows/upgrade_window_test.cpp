@@ -1,10 +1,10 @@
-#include "windows/upgrade_window.h"
+#include "windows/building/upgrade_window.h"
 
 #include "gamedata/coin_packs.h"
 #include "tests/windows/hotel_window_test.h"
 #include "ui/ui_button.h"
-#include "windows/floor_windows.h"
-#include "windows/window_text.h"
+#include "windows/building/expand_map_result_window.h"
+#include "windows/shared/window_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows/user_input_screen.h"
+#include "windows/title/user_input_screen.h"
 
 #include <string>
 #include <vector>

@@ -126,7 +126,7 @@ TEST(FloorGridReachability, BorderingBlockedCellsCountEnclosedOnesDoNot) {
     // (6, 6) enclosed by blocked cells
     Block(*g, {{6, 6}, {5, 6}, {7, 6}, {6, 5}, {6, 7}, {5, 5}, {7, 5}, {5, 7}, {7, 7}});
     g->SetCell(6, 6, kCellFree);
-    g->ComputeReachability(0, 2);
+    g->ComputeReachability(kEntranceX, kEntranceY, false);
     EXPECT_TRUE(g->IsReachable(4, 2));
     EXPECT_TRUE(g->IsReachable(5, 6));
     EXPECT_FALSE(g->IsReachable(6, 6));

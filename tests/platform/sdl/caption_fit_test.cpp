@@ -1,12 +1,12 @@
-// Every caption of a button, tab and box title, in English, at the font its place uses,
-// measured through the text label with the fonts the game matches on this machine: a
-// caption wider than its place runs over the button's edge or under its neighbour.
+// Every caption of a button, tab and box title, in each of the nine languages, at the font
+// its place uses, measured through the text label with the fonts the game matches on this
+// machine (scripts the game font lacks through the font fallback): a caption wider than its
+// place runs over the button's edge or under its neighbour.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/utf8.h"
 #include "platform/ft/freetype_font.h"
 #include "render/draw2d.h"
 #include "render/render_fixture.h"
@@ -15,7 +15,8 @@
 #include "text/glyph_cache.h"
 #include "text/localization.h"
 #include "text/text_label.h"
-#include "windows/text_format.h"
+#include "windows/building/shop_item_widget.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ struct SPlace {
     float width;
 };
 
-std::vector<uint32_t> Range(uint32_t first, uint32_t last) {
+std::vector<uint32_t> TextRange(uint32_t first, uint32_t last) {
     std::vector<uint32_t> ids;
     for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
     return ids;
 }
 
 // Text buttons of boxes are 203 units wide and keep 20 units clear at each end; round
-// and square faces keep 4. The language buttons other than English show each language's
-// own name, which no translation changes, so only English is held to its button here.
+// and square faces keep 4. The language buttons show each language's own name in every
+// language.
 const std::vector<SPlace>& Places() {
     static const std::vector<SPlace> places = {
         {"info bar action button (105 x 105)", {14, 7, 565, 13, 20, 6, 2}, 8, 105 - 8},
@@ -56,7 +57,10 @@ const std::vector<SPlace>& Places() {
         {"friend window tab (180 wide)", {558, 557, 551, 795}, 3, 180 - 2 * 10},
         {"options switch row caption (240 wide, left of its switch)", {585, 622, 794, 802, 837}, 17, 240},
         {"options switch caption (101 x 49)", {597, 599}, 18, 101 - 8},
-        {"options language button (150 x 50, caption centred at 88)", {569}, 18, 2 * (150 - 88) - 8},
+        {"options language button (150 x 50, caption centred at 88)",
+         {569, 570, 571, 572, 861, 865, 866, 867, 868},
+         8,
+         2 * (150 - 88) - 8},
         {"options language caption (360 wide)", {573}, 17, 360},
         {"options cloud-save button (260 x 50)", {903}, 18, 260 - 8},
         {"quest row button (150 x 50)", {524, 519, 620}, 18, 150 - 2 * 16},
@@ -67,12 +71,17 @@ const std::vector<SPlace>& Places() {
         {"item-use button (203 x 97)", {856}, 3, 203 - 40},
         {"camera shutter button (125 x 125)", {19}, 8, 125 - 8},
         {"building window buttons (store, combine)", {803, 832}, 3, 203 - 40},
-        {"build shop card name (210 wide), short names", Range(21, 453), 5, 210 - 20},
     };
     return places;
 }
 
-class CaptionFitTest : public RecordingGpuTest {
+// The language options in their order (0 English .. 8 Korean), named for the test's name.
+constexpr const char* kLanguageNames[kLanguageCount] = {"English", "Simplified", "Traditional",
+                                                         "Japanese", "Portuguese", "German",
+                                                         "Spanish", "Russian", "Korean"};
+
+// The game's fonts on this machine, through the text label's own measure.
+class CaptionMeasureTest : public RecordingGpuTest {
 protected:
     void SetUp() override {
         RecordingGpuTest::SetUp();
@@ -81,7 +90,6 @@ protected:
         SetFontBackend(CreateFreeTypeFontBackend());
         ASSERT_TRUE(InitFonts());
         InitGlyphCache();
-        LoadTextTable(0);
     }
     void TearDown() override {
         FreeTextTable();
@@ -102,8 +110,21 @@ protected:
     }
 };
 
+class CaptionFitTest : public CaptionMeasureTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        CaptionMeasureTest::SetUp();
+        if (HasFatalFailure()) return;
+        LoadTextTable(GetParam());
+        ASSERT_NE(std::string(GetText(1)), "") << "no language file for " << kLanguageNames[GetParam()];
+    }
+};
+
 // Box messages are not wrapped: each line must fit the 770-unit panel and the lines
 // must stay above the buttons (at most three lines of font 6).
+constexpr uint32_t kFirstBuildingName = 21, kLastBuildingName = 453;
+constexpr uint32_t kLongBuildingName = 385, kLongInvestmentName = 750;
+
 const std::vector<uint32_t>& BoxMessages() {
     static const std::vector<uint32_t> ids = {500, 503, 507, 509, 512, 513, 552, 554, 556, 602, 604, 608, 609, 614,
                                               625, 629, 631, 652, 653, 658, 660, 699, 800, 809, 811, 815, 820, 831,
@@ -125,10 +146,10 @@ const std::vector<SWrappedPlace>& WrappedPlaces() {
         {"item shop description above the building list", {804}, 18, 260, 40},
         {"item shop description of the items for every building", {463, 464, 465}, 18, 260, 190},
         {"tour window hint (right panel)", {638}, 8, 250, 80},
-        {"guide speech box", Range(773, 784), 6, 590, 140},
+        {"guide speech box", TextRange(773, 784), 6, 590, 140},
         {"guide speech box", {786}, 6, 590, 140},
-        {"investment description", Range(728, 746), 6, 430, 110},
-        {"chain quest stage text", Range(846, 852), 17, 430, 110},
+        {"investment description", TextRange(728, 746), 6, 430, 110},
+        {"chain quest stage text", TextRange(846, 852), 17, 430, 110},
         {"notification prompt message (800 wide)", {905}, 6, 740, 110},
     };
     return places;
@@ -136,10 +157,11 @@ const std::vector<SWrappedPlace>& WrappedPlaces() {
 
 }  // namespace
 
-TEST_F(CaptionFitTest, EveryBoxMessageFitsItsBox) {
+TEST_P(CaptionFitTest, EveryBoxMessageFitsItsBox) {
     for (uint32_t id : BoxMessages()) {
-        // The longest arguments the callers pass: a long building name and a large number.
-        const std::string text = FormatLocalText(GetText(id), {"Pineapple Tarts", 12345678, 1234, 5678});
+        // The longest arguments the callers pass: a long building name (its own
+        // language's) and a large number.
+        const std::string text = FormatLocalText(GetText(id), {GetText(kLongBuildingName), 12345678, 1234, 5678});
         int lines = 0;
         size_t start = 0;
         while (start <= text.size()) {
@@ -154,7 +176,7 @@ TEST_F(CaptionFitTest, EveryBoxMessageFitsItsBox) {
     }
 }
 
-TEST_F(CaptionFitTest, EveryNoticeFitsItsStrip) {
+TEST_P(CaptionFitTest, EveryNoticeFitsItsStrip) {
     // The notices that slide in at the top right: one line of font 8 centred in a
     // 640-unit strip; the item notice keeps room for the item's icon right of it.
     const struct {
@@ -163,12 +185,12 @@ TEST_F(CaptionFitTest, EveryNoticeFitsItsStrip) {
     } notices[] = {{567, 600}, {587, 600}, {726, 600}, {727, 600},
                    {830, 600}, {853, 600}, {607, 600}, {494, 640 - 2 * 70}};
     for (const auto& notice : notices) {
-        const std::string text = FormatLocalText(GetText(notice.id), {"Science Conference", 12});
+        const std::string text = FormatLocalText(GetText(notice.id), {GetText(kLongInvestmentName), 12});
         EXPECT_LE(WidthOf(text.c_str(), 8), notice.width) << "text " << notice.id << " \"" << text << "\"";
     }
 }
 
-TEST_F(CaptionFitTest, EveryWrappedTextEndsInsideItsBox) {
+TEST_P(CaptionFitTest, EveryWrappedTextEndsInsideItsBox) {
     for (const SWrappedPlace& place : WrappedPlaces()) {
         for (uint32_t id : place.texts) {
             CUITextLabel label;
@@ -184,24 +206,38 @@ TEST_F(CaptionFitTest, EveryWrappedTextEndsInsideItsBox) {
     }
 }
 
-TEST_F(CaptionFitTest, EveryEnglishCaptionFitsItsPlace) {
+TEST_P(CaptionFitTest, EveryCaptionFitsItsPlace) {
     for (const SPlace& place : Places()) {
         for (uint32_t id : place.texts) {
             const char* text = GetText(id);
             ASSERT_NE(std::string(text), "") << "text " << id << " (" << place.where << ")";
-            // A shop card names long buildings in the smaller font.
-            uint32_t font = place.font;
-            if (font == 5 && Utf8Length(text) > 12) font = 8;
-            const float width = WidthOf(text, font);
+            const float width = WidthOf(text, place.font);
             EXPECT_LE(width, place.width) << "text " << id << " \"" << text << "\" is " << width << " units wide in "
                                           << place.where << ", which holds " << place.width;
         }
     }
 }
 
-TEST_F(CaptionFitTest, MeasuresWhatItDraws) {
-    // The check above is only as good as the measure: a longer text is wider, and a
-    // caption known to be too long for a 105-unit button is caught.
+TEST_P(CaptionFitTest, EveryShopCardNameFitsItsCard) {
+    // In the font the card picks for it.
+    for (uint32_t id = kFirstBuildingName; id <= kLastBuildingName; ++id) {
+        CUITextLabel label;
+        ShowShopCardName(&label, GetText(id));
+        float w = 0, h = 0;
+        label.MeasureText(&w, &h);
+        EXPECT_LE(w, kShopCardWidth - 20) << "text " << id << " \"" << GetText(id) << "\" in font " << label.GetFont();
+    }
+}
+
+TEST_F(CaptionMeasureTest, MeasuresWhatItDraws) {
+    // The checks above are only as good as the measure: a longer text is wider, a caption
+    // known to be too long for a 105-unit button is caught, and the scripts the game font
+    // lacks are measured through the fallback instead of as nothing.
     EXPECT_GT(WidthOf("Upgrade", 8), WidthOf("Sell", 8));
     EXPECT_GT(WidthOf("Finish Now and Pay", 8), 105.0f);
+    EXPECT_GT(WidthOf("日本語のホテル", 8), 6 * 20.0f);
+    EXPECT_GT(WidthOf("Улучшить отель", 8), WidthOf("Upgrade", 8));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionFitTest, testing::Range(0, kLanguageCount),
+                         [](const testing::TestParamInfo<int>& info) { return kLanguageNames[info.param]; });
