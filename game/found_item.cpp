@@ -5,13 +5,10 @@
 #include "gamedata/item_stock.h"
 #include "ui/window_stack.h"
 #include "windows/building/item_discovered_window.h"
-
-namespace {
-constexpr uint32_t kMsgItemGained = 32769;  // the main window's notice; slot 1 the item
-}  // namespace
+#include "windows/shared/main_window_messages.h"
 
 // The item reaches the stock exactly once: the found-item window adds it when it closes;
-// without the window it is added here, and message 32769 only shows the notice.
+// without the window it is added here, and kMsgItemGained only shows the notice.
 void HandFoundItemToPlayer(int32_t item, int32_t placeType, int32_t guestType) {
     if (item < 0) return;
     if (IsTopWindow(kHandlerIdMainWindow)) {

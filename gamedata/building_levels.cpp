@@ -44,3 +44,27 @@ const SBuildingLevelRow* GetBuildingLevelRow(int32_t type, int32_t level) {
     if (type < 0 || static_cast<uint32_t>(type) >= kBuildingTypeCount || lv >= kBuildingLevelCount) return nullptr;
     return gIndex[type * kBuildingLevelCount + lv];
 }
+
+uint32_t GetBuildingBuyPrice(int32_t type) {
+    const SBuildingLevelRow* row = GetBuildingLevelRow(type, 0);
+    if (!row) return kMissingLevelPrice;
+    uint64_t tenths = 10;
+    switch (type) {
+        case 91:
+            tenths = 20;
+            break;
+        case 92:
+            tenths = 30;
+            break;
+        case 93:
+            tenths = 25;
+            break;
+        case 94:
+        case 130:
+            tenths = 15;
+            break;
+        default:
+            break;
+    }
+    return static_cast<uint32_t>(row->price * tenths / 10);
+}

@@ -34,3 +34,8 @@ void ClearBuildingLevelIndex();
 
 // The row, or nullptr when the type has no row for that level (or the index is empty).
 const SBuildingLevelRow* GetBuildingLevelRow(int32_t type, int32_t level);
+
+// The money price of a new building of the type, in the shop and when it is placed: its
+// level-0 row's price, times 2, 3, 2.5 and 1.5 for the deluxe rooms 91 to 94 and 1.5 for
+// type 130 (fractions dropped); kMissingLevelPrice without a row.
+uint32_t GetBuildingBuyPrice(int32_t type);

@@ -15,11 +15,11 @@
 
 #include "engine/clock.h"
 #include "engine/files.h"
-#include "engine/game_core.h"
 #include "engine/random.h"
 #include "engine/screen_metrics.h"
 #include "engine/text_field.h"
-#include "engine/touch_dispatch.h"
+#include "game/game_core.h"
+#include "game/touch_dispatch.h"
 #include "ui/tutorial_marker.h"
 #include "ui/ui_button.h"
 #include "ui/ui_scroller.h"
@@ -182,7 +182,8 @@ protected:
         float x = 0, y = 0;
         ScreenOrigin(b, &x, &y);
         // A button without a size of its own is hit where its image is.
-        const CUIWidget* face = b->GetWidth() == 0 && b->GetHeight() == 0 && b->GetNormalImage() ? b->GetNormalImage() : b;
+        const CUIWidget* face =
+            b->GetWidth() == 0 && b->GetHeight() == 0 && b->GetNormalImage() ? b->GetNormalImage() : b;
         if (face != b) x += face->GetX(), y += face->GetY();
         Tap(x + face->GetWidth() / 2, y + face->GetHeight() / 2);
         return true;

@@ -4,7 +4,7 @@
 #include "online/iap_manager.h"
 #include "tests/windows/hotel_window_test.h"
 #include "windows/building/shop_item_widget.h"
-#include "windows/shared/window_text.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 
@@ -36,10 +36,11 @@ protected:
 
 TEST_F(ShopWindowTest, ShopPricesOfTheDeluxeRoomsAndTheCombinedBathroom) {
     const uint32_t room = GetBuildingLevelRow(91, 0)->price;
-    EXPECT_EQ(GetShopPrice(92), room * 3);
-    EXPECT_EQ(GetShopPrice(93), room * 5 / 2);
-    EXPECT_EQ(GetShopPrice(130), GetBuildingLevelRow(130, 0)->price * 3 / 2);
-    EXPECT_EQ(GetShopPrice(0), GetBuildingLevelRow(0, 0)->price);
+    EXPECT_EQ(GetBuildingBuyPrice(92), room * 3);
+    EXPECT_EQ(GetBuildingBuyPrice(93), room * 5 / 2);
+    EXPECT_EQ(GetBuildingBuyPrice(130), GetBuildingLevelRow(130, 0)->price * 3 / 2);
+    EXPECT_EQ(GetBuildingBuyPrice(0), GetBuildingLevelRow(0, 0)->price);
+    EXPECT_EQ(GetBuildingBuyPrice(3), kMissingLevelPrice);  // no row: never affordable
 }
 
 TEST_F(ShopWindowTest, BuildingTabsListTheirKindInOrderTwoRowsColumnByColumn) {
@@ -178,7 +179,7 @@ TEST_F(ShopWindowTest, CardAlternatesInfoAndLevelAndUnlocksWithTheHotelLevel) {
     const int32_t required = GetBuildingLevelRow(type, 0)->hotelLevel;
     CShopItemWidget card(GetBuildingDef(type));
     ASSERT_TRUE(card.SetupBuilding(100 + type));
-    EXPECT_EQ(std::string(card.GetLevelLabel().GetText()), FormatText("Lv. %2d", {required + 1}));
+    EXPECT_EQ(std::string(card.GetLevelLabel().GetText()), FormatLocalText("Lv. %2d", {required + 1}));
     EXPECT_TRUE(card.IsLocked());
 
     card.Update(4.5f);  // half way through the cross-fade

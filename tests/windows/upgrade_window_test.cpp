@@ -4,7 +4,7 @@
 #include "tests/windows/hotel_window_test.h"
 #include "ui/ui_button.h"
 #include "windows/building/expand_map_result_window.h"
-#include "windows/shared/window_text.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(UpgradeWindowTest, ShowsNowAndNextAndUpgradesWithAFreeBuilder) {
     EXPECT_EQ(GetMoney(), 0u);
     EXPECT_TRUE(window->IsClosed());
     DispatchMessages(0);
-    EXPECT_EQ(main.received, std::vector<uint32_t>{kMsgDeselectRequest});
+    EXPECT_EQ(main.received, std::vector<uint32_t>{kMsgDeselect});
 }
 
 TEST_F(UpgradeWindowTest, ShortfallIsOfferedForDiamondsAndPaidOnlyWhileStillShort) {

@@ -8,9 +8,9 @@
 #include "windows/building/floor_window_layout.h"
 #include "windows/building/shop_window.h"
 #include "windows/shared/money_shortfall.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_links.h"
 #include "windows/shared/window_preview.h"
-#include "windows/shared/window_text.h"
 #include "world/map_object.h"
 #include "world/world_manager.h"
 
@@ -36,7 +36,8 @@ void CBuildFloorWindow::Initialize() {
     mDimmer.SetColor(0, 0, 0, 0.6f);
     mDimmer.SetSize(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
     CentreWindow(this, 640, 410);
-    SetupFrameWithText(FormatTextId(kBuildTitleText, {mMilestone + 1}).c_str(), true, kCommandClose, 640, 410);
+    SetupFrameWithText(FormatLocalText(GetText(kBuildTitleText), {mMilestone + 1}).c_str(), true, kCommandClose, 640,
+                       410);
 
     SetupPanel(&mUpperPanel, 35, 85, 570, 140, 0.992f, 0.886f, 0.706f);
     AddChild(&mUpperPanel);
@@ -49,10 +50,10 @@ void CBuildFloorWindow::Initialize() {
     AddChild(&mLowerPanel);
     const uint32_t price = GetPrice();
     SetBrownLabel(&mPriceLabel, 320, 255, kAlignCenterMiddle);
-    mPriceLabel.SetText(FormatText("%s %d\\m", {GetText(kPriceText), price}).c_str());
+    mPriceLabel.SetText(FormatLocalText("%s %d\\m", {GetText(kPriceText), price}).c_str());
     AddChild(&mPriceLabel);
 
-    AddTextButton(kCommandBuild, FormatText("%d\\m", {price}).c_str(), 0, 218, 290);
+    AddTextButton(kCommandBuild, FormatLocalText("%d\\m", {price}).c_str(), 0, 218, 290);
     mPreview = CreatePreview(kReceptionType, GetCurrentFloorIndex());
 }
 
@@ -74,7 +75,7 @@ void CBuildFloorWindow::BuildFloor() {
     if (!mQuestRow || GetMoney() < price) return;
     ClaimLevelReward(mMilestone);
     AddMoney(-static_cast<int32_t>(price));
-    AddMainWindowToast(FormatTextId(kBuiltToastText, {mMilestone + 1}));
+    AddMainWindowToast(FormatLocalText(GetText(kBuiltToastText), {mMilestone + 1}));
     if (GetFloorCount() <= kMaxFloorsBeforeAdding) {
         SelectFloor(static_cast<uint32_t>(mMilestone), true);
         RefreshInfoBarFloorButtons();

@@ -11,9 +11,9 @@
 #include "ui/ui_button.h"
 #include "windows/building/combine_window.h"
 #include "windows/shared/message_box.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_links.h"
 #include "windows/shared/window_preview.h"
-#include "windows/shared/window_text.h"
 #include "world/base_building.h"
 #include "world/guest_spawner.h"
 #include "world/map_object_factory.h"
@@ -29,8 +29,8 @@ constexpr uint32_t kTitleText = 656, kPriceText = 525, kAppealText = 504, kGuest
 constexpr uint32_t kCombineText = 832, kStoreText = 803;
 constexpr uint32_t kFullTitleText = 808, kFullMessageText = 809, kStoreTitleText = 810, kStoreMessageText = 811;
 
-std::string Money(int64_t value) { return FormatText(" \\m%d", {static_cast<int32_t>(value)}); }
-std::string Appeal(int64_t value) { return FormatText(" \\a%d", {static_cast<int32_t>(value)}); }
+std::string Money(int64_t value) { return FormatLocalText(" \\m%d", {static_cast<int32_t>(value)}); }
+std::string Appeal(int64_t value) { return FormatLocalText(" \\a%d", {static_cast<int32_t>(value)}); }
 
 }  // namespace
 
@@ -100,22 +100,24 @@ void CInfoWindow::Initialize() {
         SetRow(2, GetText(kAppealText), Appeal(mBuilding->GetAppeal()).c_str());
     } else if (reception) {
         const int32_t level = GetHotelLevel();
-        title = FormatTextId(kTitleText, {GetBuildingName(kReceptionType), level + 1});
+        title = FormatLocalText(GetText(kTitleText), {GetBuildingName(kReceptionType), level + 1});
         const int32_t capacity = GetVisitorCapacity();
         const int32_t guests = static_cast<int32_t>(CountGuests());
         SetRow(0, GetText(kGuestsText),
-               FormatText(" %d/%d", {guests < capacity ? guests : capacity, capacity}).c_str());
+               FormatLocalText(" %d/%d", {guests < capacity ? guests : capacity, capacity}).c_str());
         SetRow(1, GetText(kMoneyCapText), Money(GetMoneyCap(level)).c_str());
         SetRow(2, GetText(kAppealText), Appeal(GetTotalAppeal()).c_str());
         SetRow(3, GetText(kFloorSizeText),
-               FormatText(" %d x %d", {GetCurrentFloorWidth(), GetCurrentFloorHeight()}).c_str());
+               FormatLocalText(" %d x %d", {GetCurrentFloorWidth(), GetCurrentFloorHeight()}).c_str());
     } else {
-        title = FormatTextId(kTitleText, {GetBuildingName(static_cast<uint32_t>(type)), mBuilding->GetLevel() + 1});
+        title = FormatLocalText(GetText(kTitleText),
+                                {GetBuildingName(static_cast<uint32_t>(type)), mBuilding->GetLevel() + 1});
         SetRow(0, GetText(kStoredCoinsText), Money(mBuilding->GetStoredCoins()).c_str());
         SetRow(1, GetText(kMoneyCapText), Money(mBuilding->GetCoinCapacity()).c_str());
         const int32_t appeal = static_cast<int32_t>(mBuilding->GetAppeal());
         const int32_t bonus = mBuilding->GetNeighbourhoodBonus();
-        const std::string appealText = bonus != 0 ? FormatText(" \\a%d \\c5(+%d)", {appeal, bonus}) : Appeal(appeal);
+        const std::string appealText =
+            bonus != 0 ? FormatLocalText(" \\a%d \\c5(+%d)", {appeal, bonus}) : Appeal(appeal);
         SetRow(2, GetText(kAppealText), appealText.c_str());
         SetRow(3, GetText(kGuestPriceText), Money(mBuilding->GetPrice()).c_str());
     }

@@ -13,9 +13,9 @@
 #include "ui/ui_button.h"
 #include "windows/building/shop_window.h"
 #include "windows/shared/money_shortfall.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_links.h"
 #include "windows/shared/window_preview.h"
-#include "windows/shared/window_text.h"
 #include "world/base_building.h"
 #include "world/map_object_factory.h"
 #include "world/world_manager.h"
@@ -31,8 +31,8 @@ int64_t Excess(int64_t value, int64_t row) { return std::max<int64_t>(0, value -
 
 std::string Figure(const char* icon, uint32_t value, uint32_t bonus) {
     const std::string base = std::string(" \\") + icon + "%d";
-    if (bonus == 0) return FormatText(base.c_str(), {value});
-    return FormatText((base + " \\c5(+%d)").c_str(), {value, bonus});
+    if (bonus == 0) return FormatLocalText(base.c_str(), {value});
+    return FormatLocalText((base + " \\c5(+%d)").c_str(), {value, bonus});
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ uint32_t CCombineWindow::GetCost() const {
 void CCombineWindow::AddCombineButton() {
     const uint32_t cost = GetCost();
     mButtonFace.SetImage(22, 30, 30);
-    mCostLabel = AddLabel(FormatText(GetMoney() < cost ? " \\c1\\m%d" : " \\m%d", {cost}).c_str(), 1);
+    mCostLabel = AddLabel(FormatLocalText(GetMoney() < cost ? " \\c1\\m%d" : " \\m%d", {cost}).c_str(), 1);
     float labelWidth = 0, labelHeight = 0;
     if (mCostLabel) mCostLabel->MeasureText(&labelWidth, &labelHeight);
     const float faceWidth = mCostLabel ? labelWidth + 60 : 203;
@@ -133,7 +133,8 @@ void CCombineWindow::Initialize() {
     mTitle.SetPosition(370, 38);
     mTitle.SetFont(1);
     mTitle.SetEffect(1, 2, 3);
-    mTitle.SetText(FormatTextId(kTitleText, {GetBuildingName(static_cast<uint32_t>(first->GetType()))}).c_str());
+    mTitle.SetText(
+        FormatLocalText(GetText(kTitleText), {GetBuildingName(static_cast<uint32_t>(first->GetType()))}).c_str());
     AddChild(&mTitle);
 
     mArrow.SetImage(35);

@@ -2,7 +2,7 @@
 
 #include "text/localization.h"
 #include "windows/building/floor_window_layout.h"
-#include "windows/shared/window_text.h"
+#include "windows/shared/text_format.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -17,16 +17,17 @@ CExpandMapResultWindow::CExpandMapResultWindow(int32_t hotelLevel) : CGameWindow
 }
 
 void CExpandMapResultWindow::Initialize() {
-    SetupFrameWithText(FormatTextId(kResultTitleText, {mHotelLevel + 1}).c_str(), false, 0, 640, 350);
+    SetupFrameWithText(FormatLocalText(GetText(kResultTitleText), {mHotelLevel + 1}).c_str(), false, 0, 640, 350);
     CentreWindow(this, 640, 350);
     SetupPanel(&mPanel, 20, 82, 600, 250, 0.996f, 0.949f, 0.871f);
     AddChild(&mPanel);
     AddTextButton(0, GetText(kOkText), 0, 218, 220);
     SetBrownLabel(&mSizeLabel, 320, 120, kAlignCenterMiddle);
-    mSizeLabel.SetText(FormatTextId(kResultSizeText, {GetCurrentFloorWidth(), GetCurrentFloorHeight()}).c_str());
+    mSizeLabel.SetText(
+        FormatLocalText(GetText(kResultSizeText), {GetCurrentFloorWidth(), GetCurrentFloorHeight()}).c_str());
     AddChild(&mSizeLabel);
     SetBrownLabel(&mLevelLabel, 320, 160, kAlignCenterMiddle);
-    mLevelLabel.SetText(FormatTextId(kResultLevelText, {mHotelLevel + 2}).c_str());
+    mLevelLabel.SetText(FormatLocalText(GetText(kResultLevelText), {mHotelLevel + 2}).c_str());
     AddChild(&mLevelLabel);
 }
 

@@ -3,8 +3,8 @@
 #include "engine/screen_metrics.h"
 #include "gamedata/guest_types.h"
 #include "text/localization.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_links.h"
-#include "windows/shared/window_text.h"
 #include "world/npc_object.h"
 
 namespace {
@@ -89,20 +89,20 @@ void CNPCInfoWindow::ShowGuest(CNPCObject* guest) {
     const int32_t visits = GetGuestTypeVisits(type);
     const int32_t points = GetGuestTypePoints(type);
     if (type != mShownType || level != mShownLevel) {
-        mTitle.SetText(FormatText("%s Lv %d", {GetGuestTypeName(type), level}).c_str());
+        mTitle.SetText(FormatLocalText("%s Lv %d", {GetGuestTypeName(type), level}).c_str());
         mShownType = type;
         mShownLevel = level;
     }
     if (money != mShownMoney) {
-        mRows[1].SetText(FormatText(" \\m%d", {money}).c_str());
+        mRows[1].SetText(FormatLocalText(" \\m%d", {money}).c_str());
         mShownMoney = money;
     }
     if (visits != mShownVisits) {
-        mRows[3].SetText(FormatText(" %d", {visits}).c_str());
+        mRows[3].SetText(FormatLocalText(" %d", {visits}).c_str());
         mShownVisits = visits;
     }
     if (points != mShownPoints) {
-        mRows[5].SetText(FormatText("%d/%d", {points, GetGuestTypeLevelThreshold(type)}).c_str());
+        mRows[5].SetText(FormatLocalText("%d/%d", {points, GetGuestTypeLevelThreshold(type)}).c_str());
         mShownPoints = points;
     }
     mDismissed = 0;

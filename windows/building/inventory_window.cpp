@@ -12,6 +12,7 @@
 #include "windows/shared/message_box.h"
 #include "windows/shared/money_shortfall.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 #include "world/base_building.h"
 
 namespace {
@@ -55,6 +56,7 @@ void CInventoryWindow::Initialize() {
     mFreeSlots.SetFont(9);
     mFreeSlots.SetSize(140, 30);
     mFreeSlots.SetPosition(left + 30, 24);
+    mFreeSlots.SetColor(104, 41, 3, 255);  // brown as the window's other texts: it stands on the cream frame
     AddChild(&mFreeSlots);
     mPanel.SetImage(132, 15, 15, 15, 15);
     mPanel.SetColor(0.992f, 0.886f, 0.706f, 1.0f);
@@ -108,7 +110,7 @@ void CInventoryWindow::BuildCards() {
 void CInventoryWindow::Refresh() {
     CBuildingInventory* inventory = Inventory();
     const int free = inventory ? inventory->GetCapacity() - inventory->GetCount() : 0;
-    mFreeSlots.SetText(FormatProgressText(GetText(812), {free}).c_str());
+    mFreeSlots.SetText(FormatLocalText(GetText(812), {free}).c_str());
     if (mExpand != nullptr && !CanExpand()) mExpand->SetVisible(false);
 }
 

@@ -7,16 +7,17 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/window_stack.h"
+#include "windows/shared/main_window_messages.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 
 enum : int32_t { kCmdClose = 0 };
-constexpr uint32_t kMsgItemGained = 32769;  // to the main window; slot 1 the item
 
 bool gItemDiscoveredOpen = false;
 
-// The main window only shows the notice of message 32769, so the item goes into the
+// The main window only shows the notice of kMsgItemGained, so the item goes into the
 // stock here.
 void GiveFoundItem(int item) {
     AddItem(item);
@@ -56,7 +57,7 @@ void CItemDiscoveredWindow::Initialize() {
     mText.SetAlignment(6);
     mText.SetFont(17);
     mText.SetColor(104, 41, 3, 255);
-    mText.SetText(FormatProgressText(::GetText(466), {GetBuildingName(static_cast<uint32_t>(mPlaceType))}).c_str());
+    mText.SetText(FormatLocalText(::GetText(466), {GetBuildingName(static_cast<uint32_t>(mPlaceType))}).c_str());
     AddChild(&mText);
     mPointer = MakeTutorialPointer(2, 660, 155);
     if (mPointer) {

@@ -9,6 +9,7 @@
 #include "windows/shared/message_box.h"
 #include "windows/shared/money_shortfall.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr int kMaxBuildingNames = 30;
 constexpr int kTutorialItem = 2;
 constexpr uint32_t kTutorialShopStep = 1;
 
-std::string StockText(const SItemOffer& offer) { return FormatProgressText(GetText(626), {offer.stock}); }
+std::string StockText(const SItemOffer& offer) { return FormatLocalText(GetText(626), {offer.stock}); }
 
 std::string PriceText(int item) {
     const uint32_t money = GetItemMoneyPrice(item);
@@ -138,7 +139,7 @@ void CBuyItemWindow::SelectItem(int item) {
         }
     }
     mNames.UpdateContentSize();
-    mCount.SetText(FormatProgressText(GetText(600), {GetItemCount(item)}).c_str());
+    mCount.SetText(FormatLocalText(GetText(600), {GetItemCount(item)}).c_str());
     const uint32_t money = GetItemMoneyPrice(item), diamonds = GetItemDiamondPrice(item);
     if (money != 0) {
         mBuyLabel.SetText(CoinText(money).c_str());
@@ -174,7 +175,7 @@ void CBuyItemWindow::Buy() {
     SelectItem(item);
     SMessageBox box;
     box.title = GetText(511);
-    box.message = FormatProgressText(GetText(658), {GetItemName(item)});
+    box.message = FormatLocalText(GetText(658), {GetItemName(item)});
     box.confirmId = 0;
     ShowMessageBox(box);
     if (GetTutorialStep() == kTutorialShopStep) {

@@ -1,6 +1,7 @@
 #include "windows/building/placement_window.h"
 
-#include "engine/game_core.h"
+#include "engine/clock.h"
+#include "gamedata/autosave.h"
 #include "gamedata/building_inventory.h"
 #include "gamedata/building_levels.h"
 #include "gamedata/coin_packs.h"
@@ -38,24 +39,6 @@ enum EPlacementCommand : uint32_t {
 constexpr uint32_t kTextShortTitle = 586, kTextShort = 512;
 constexpr uint32_t kTextNoBuilderTitle = 502, kTextNoBuilder = 503;
 constexpr uint32_t kTextShortfallTitle = 592, kTextShortfall = 653, kTextShortfallButton = 8;
-
-// Types whose placement costs a multiple of their first level's price, in tenths.
-uint32_t PriceTenths(int32_t type) {
-    switch (type) {
-        case 91:
-            return 20;
-        case 92:
-            return 30;
-        case 93:
-            return 25;
-        case 94:
-        case 130:
-            return 15;
-        default:
-            return 10;
-    }
-}
-
 }  // namespace
 
 CEditMapWindow::CEditMapWindow() : CGameWindow(0) {
@@ -134,10 +117,7 @@ bool CEditMapWindow::SetStoredBuilding(int32_t slot) {
 }
 
 uint32_t CEditMapWindow::GetPlacementPrice() const {
-    if (!mBuilding) return kMissingLevelPrice;
-    const SBuildingLevelRow* row = GetBuildingLevelRow(mBuilding->GetType(), 0);
-    if (!row) return kMissingLevelPrice;
-    return static_cast<uint32_t>(static_cast<uint64_t>(row->price) * PriceTenths(mBuilding->GetType()) / 10);
+    return mBuilding ? GetBuildingBuyPrice(mBuilding->GetType()) : kMissingLevelPrice;
 }
 
 CUIButton* CEditMapWindow::AddIconButton(int index, int iconSprite) {

@@ -8,8 +8,8 @@
 #include "gamedata/building_levels.h"
 #include "gamedata/player_profile.h"
 #include "text/fonts.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_preview.h"
-#include "windows/shared/window_text.h"
 #include "world/base_building.h"
 #include "world/world_manager.h"
 
@@ -71,25 +71,6 @@ void ShowShopCardName(CUITextLabel* label, const char* name) {
         label->MeasureText(&w, &h);
         if (w <= kNameRoom) return;
         if (GetFontPointSize(smaller) < GetFontPointSize(label->GetFont())) label->SetFont(smaller);
-    }
-}
-
-uint32_t GetShopPrice(int32_t type) {
-    const SBuildingLevelRow* row = GetBuildingLevelRow(type, 0);
-    if (!row) return 0;
-    const uint64_t price = row->price;
-    switch (type) {
-        case 91:
-            return static_cast<uint32_t>(price * 2);
-        case 92:
-            return static_cast<uint32_t>(price * 3);
-        case 93:
-            return static_cast<uint32_t>(price * 5 / 2);
-        case 94:
-        case 130:
-            return static_cast<uint32_t>(price * 3 / 2);
-        default:
-            return static_cast<uint32_t>(price);
     }
 }
 
@@ -156,7 +137,7 @@ bool CShopItemWidget::SetupBuilding(int32_t commandId) {
     if (mDefinition->facility == 0) {
         mInfoIcon.SetImage(kAppealIconSprite);
         mInfoIcon.SetPosition(20, 110);
-        mInfoLabel.SetText(FormatText("%d", {static_cast<int32_t>(row->appeal)}).c_str());
+        mInfoLabel.SetText(FormatLocalText("%d", {static_cast<int32_t>(row->appeal)}).c_str());
         SetCreamLabel(&mInfoLabel, 9, 55, 112);
     } else {
         mInfoIcon.SetImage(kTimeIconSprite);
@@ -166,13 +147,13 @@ bool CShopItemWidget::SetupBuilding(int32_t commandId) {
     }
     mInfoLabel.SetEffect(1, 1, 1);
 
-    const uint32_t price = GetShopPrice(type);
-    SetupPrice(FormatText(GetMoney() < price ? "\\c1%d\\m" : "%d\\m", {price}).c_str());
+    const uint32_t price = GetBuildingBuyPrice(type);
+    SetupPrice(FormatLocalText(GetMoney() < price ? "\\c1%d\\m" : "%d\\m", {price}).c_str());
 
     mHotelLevelSeen = GetHotelLevel();
     mRequiredLevel = row->hotelLevel;
     mLocked = 0;
-    mLevelLabel.SetText(FormatText("Lv. %2d", {row->hotelLevel + 1}).c_str());
+    mLevelLabel.SetText(FormatLocalText("Lv. %2d", {row->hotelLevel + 1}).c_str());
     mLevelLabel.SetEffect(1, 1, 1);
     mLevelLabel.SetPosition(26, 112);
     mLevelLabel.SetColor(255, 255, 208, 0);
@@ -212,11 +193,11 @@ void CShopItemWidget::SetupStoredBuilding(int32_t commandId, const CBaseBuilding
     mHasInfo = 1;
     mInfoIcon.SetImage(kAppealIconSprite);
     mInfoIcon.SetPosition(20, 110);
-    mInfoLabel.SetText(FormatText("%d", {building->GetAppeal()}).c_str());
+    mInfoLabel.SetText(FormatLocalText("%d", {building->GetAppeal()}).c_str());
     SetCreamLabel(&mInfoLabel, 9, 55, 112);
     mInfoLabel.SetEffect(1, 1, 1);
     if (!mPriceLabel.GetParent()) SetupPrice("");
-    mPriceLabel.SetText(FormatText("Lvl: %d", {building->GetLevel() + 1}).c_str());
+    mPriceLabel.SetText(FormatLocalText("Lvl: %d", {building->GetLevel() + 1}).c_str());
     mBlinking = 0;
 }
 

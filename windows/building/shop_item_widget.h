@@ -17,11 +17,6 @@ struct SBuildingDef;
 constexpr float kShopCardWidth = 210, kShopCardHeight = 200;
 constexpr float kShopBlinkSeconds = 5;
 
-// The money price of a new building of the type: its level-0 row's price, times 2, 3,
-// 2.5 and 1.5 for the deluxe rooms 91 to 94 and 1.5 for type 130 (fractions dropped).
-// 0 without a row.
-uint32_t GetShopPrice(int32_t type);
-
 // Shows a card's name: the larger font for a name of up to 12 characters, else the
 // smaller one, and smaller still while the name is wider than the card.
 void ShowShopCardName(CUITextLabel* label, const char* name);

@@ -18,8 +18,8 @@
 #include "windows/shared/loading_overlay.h"
 #include "windows/shared/message_box.h"
 #include "windows/shared/money_shortfall.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_links.h"
-#include "windows/shared/window_text.h"
 #include "world/base_building.h"
 #include "world/world_manager.h"
 
@@ -257,8 +257,8 @@ void CShopWindow::FillCoinPackTab(float startOffset) {
         auto* card = new CShopItemWidget();
         const uint32_t diamonds = kCoinPacks[i].diamonds;
         card->SetupPack(kCommandCoinPackBase + i, kCoinPackIcons[i],
-                        FormatText(" %d\\m", {GetCoinPackCoins(i)}).c_str(),
-                        FormatText(GetDiamonds() < diamonds ? "\\c1%d\\d" : "%d\\d", {diamonds}).c_str());
+                        FormatLocalText(" %d\\m", {GetCoinPackCoins(i)}).c_str(),
+                        FormatLocalText(GetDiamonds() < diamonds ? "\\c1%d\\d" : "%d\\d", {diamonds}).c_str());
         PlaceCard(card, i);
     }
     mList.UpdateContentSize();
@@ -270,7 +270,7 @@ void CShopWindow::FillDiamondPackTab(float startOffset) {
     for (int i = 0; i < kDiamondPackCount; ++i) {
         auto* card = new CShopItemWidget();
         card->SetupPack(kCommandDiamondPackBase + i, kDiamondPacks[i].picture,
-                        FormatText(" %d\\d", {kDiamondPacks[i].diamonds}).c_str(), GetText(kStorePriceText));
+                        FormatLocalText(" %d\\d", {kDiamondPacks[i].diamonds}).c_str(), GetText(kStorePriceText));
         card->SetEnabled(false);
         PlaceCard(card, i);
         mDiamondCards[i] = card;
@@ -312,7 +312,7 @@ void CShopWindow::ChooseBuilding(int32_t type) {
         box.handler = this;
         box.confirmLabel = GetText(kLevelBoxButtonText);
         box.title = GetText(kLevelBoxTitleText);
-        box.message = FormatTextId(kLevelBoxMessageText, {row->hotelLevel + 1});
+        box.message = FormatLocalText(GetText(kLevelBoxMessageText), {row->hotelLevel + 1});
         ShowMessageBox(box);
         return;
     }
@@ -326,9 +326,9 @@ void CShopWindow::OfferCoinPack(int pack) {
     box.confirmId = kCommandCoinPackConfirmBase + pack;
     box.withClose = true;
     box.handler = this;
-    box.confirmLabel = FormatText("%d\\d", {kCoinPacks[pack].diamonds});
+    box.confirmLabel = FormatLocalText("%d\\d", {kCoinPacks[pack].diamonds});
     box.title = GetText(kCoinBoxTitleText);
-    box.message = FormatTextId(kCoinBoxMessageText, {GetCoinPackCoins(pack)});
+    box.message = FormatLocalText(GetText(kCoinBoxMessageText), {GetCoinPackCoins(pack)});
     ShowMessageBox(box);
 }
 
@@ -346,7 +346,7 @@ void CShopWindow::BuyCoinPack(int pack) {
     SMessageBox notice;
     notice.twoButtons = false;
     notice.title = GetText(kBoughtTitleText);
-    notice.message = FormatTextId(kBoughtMessageText, {coins});
+    notice.message = FormatLocalText(GetText(kBoughtMessageText), {coins});
     ShowMessageBox(notice);
 }
 

@@ -11,8 +11,8 @@
 #include "windows/building/shop_window.h"
 #include "windows/shared/message_box.h"
 #include "windows/shared/money_shortfall.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_preview.h"
-#include "windows/shared/window_text.h"
 #include "world/map_object.h"
 #include "world/world_manager.h"
 
@@ -79,8 +79,8 @@ void CUpgradeFloorWindow::Initialize() {
     mTitle.SetColor(254, 242, 222, 255);
     mTitle.SetFont(1);
     mTitle.SetEffect(1, 2, 4);
-    const std::string floorName = FormatTextId(kFloorNameText, {index + 1});
-    mTitle.SetText(FormatTextId(kUpgradeTitleText, {floorName.c_str(), level + 2}).c_str());
+    const std::string floorName = FormatLocalText(GetText(kFloorNameText), {index + 1});
+    mTitle.SetText(FormatLocalText(GetText(kUpgradeTitleText), {floorName.c_str(), level + 2}).c_str());
     AddChild(&mTitle);
 
     mArrow.SetImage(35);
@@ -89,10 +89,11 @@ void CUpgradeFloorWindow::Initialize() {
 
     int32_t nextW = 0, nextH = 0;
     GetNextExpansionSize(level, &nextW, &nextH);
-    SetRow(GetText(kFloorSizeText), FormatTextId(kSizeText, {GetCurrentFloorWidth(), GetCurrentFloorHeight()}).c_str(),
-           FormatTextId(kSizeText, {nextW, nextH}).c_str(), 60);
+    SetRow(GetText(kFloorSizeText),
+           FormatLocalText(GetText(kSizeText), {GetCurrentFloorWidth(), GetCurrentFloorHeight()}).c_str(),
+           FormatLocalText(GetText(kSizeText), {nextW, nextH}).c_str(), 60);
     const uint32_t price = GetPrice();
-    AddPriceButton(FormatText(GetMoney() < price ? " \\c1\\m%d" : " \\m%d", {price}).c_str(), 0);
+    AddPriceButton(FormatLocalText(GetMoney() < price ? " \\c1\\m%d" : " \\m%d", {price}).c_str(), 0);
     mPreview = CreatePreview(kReceptionType, index);
 }
 
@@ -108,7 +109,8 @@ void CUpgradeFloorWindow::Release() {
     SMessageBox notice;
     notice.twoButtons = false;
     notice.title = GetText(kExpandedTitleText);
-    notice.message = FormatTextId(kExpandedMessageText, {index + 1, GetFloorWidth(floor), GetFloorHeight(floor)});
+    notice.message =
+        FormatLocalText(GetText(kExpandedMessageText), {index + 1, GetFloorWidth(floor), GetFloorHeight(floor)});
     ShowMessageBox(notice);
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/event_manager.h"
-#include "engine/game_core.h"
 #include "engine/screen_metrics.h"
+#include "gamedata/autosave.h"
 #include "gamedata/building_defs.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
@@ -15,9 +15,9 @@
 #include "windows/building/shop_window.h"
 #include "windows/shared/message_box.h"
 #include "windows/shared/money_shortfall.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_links.h"
 #include "windows/shared/window_preview.h"
-#include "windows/shared/window_text.h"
 #include "world/base_building.h"
 #include "world/world_manager.h"
 
@@ -30,9 +30,9 @@ constexpr uint32_t kTitleText = 646, kStoredCoinsText = 534, kMoneyCapText = 582
                    kAppealText = 504, kGuestPriceText = 647;
 constexpr uint32_t kFinishTitleText = 502, kFinishMessageText = 503;
 
-std::string Money(int64_t value) { return FormatText(" \\m%d", {static_cast<int32_t>(value)}); }
-std::string Appeal(int64_t value) { return FormatText(" \\a%d", {static_cast<int32_t>(value)}); }
-std::string PriceText(uint32_t price) { return FormatText(GetMoney() < price ? " \\c1\\m%d" : " \\m%d", {price}); }
+std::string Money(int64_t value) { return FormatLocalText(" \\m%d", {static_cast<int32_t>(value)}); }
+std::string Appeal(int64_t value) { return FormatLocalText(" \\a%d", {static_cast<int32_t>(value)}); }
+std::string PriceText(uint32_t price) { return FormatLocalText(GetMoney() < price ? " \\c1\\m%d" : " \\m%d", {price}); }
 
 bool IsDoneBuilding(const CBaseBuildingObject* b) { return b->IsConstructed() && b->IsUpgradeDone(); }
 uint32_t SkipCost(const CBaseBuildingObject* b) {
@@ -131,15 +131,15 @@ void CUpgradeWindow::Initialize() {
     if (!building) return;
     if (IsHotelExpansion()) {
         const int32_t level = GetHotelLevel();
-        mTitle.SetText(FormatTextId(kTitleText, {level + 2}).c_str());
+        mTitle.SetText(FormatLocalText(GetText(kTitleText), {level + 2}).c_str());
         const std::string money = Money(GetMoney());
         SetRow(0, GetText(kStoredCoinsText), money.c_str(), money.c_str(), 0);
         SetRow(1, GetText(kMoneyCapText), Money(GetMoneyCap(level)).c_str(), Money(GetMoneyCap(level + 1)).c_str(), 30);
         int32_t nextW = 0, nextH = 0;
         GetNextExpansionSize(level, &nextW, &nextH);
         SetRow(2, GetText(kFloorSizeText),
-               FormatTextId(kSizeText, {GetCurrentFloorWidth(), GetCurrentFloorHeight()}).c_str(),
-               FormatTextId(kSizeText, {nextW, nextH}).c_str(), 60);
+               FormatLocalText(GetText(kSizeText), {GetCurrentFloorWidth(), GetCurrentFloorHeight()}).c_str(),
+               FormatLocalText(GetText(kSizeText), {nextW, nextH}).c_str(), 60);
         AddPriceButton(PriceText(GetCost()).c_str(), 0);
         if (GetTutorialStep() == kExpansionTutorialStep) AddPointer();
     } else {
@@ -148,7 +148,7 @@ void CUpgradeWindow::Initialize() {
             AddChild(&mTitle);
             return;
         }
-        mTitle.SetText(FormatTextId(kTitleText, {next->level + 1}).c_str());
+        mTitle.SetText(FormatLocalText(GetText(kTitleText), {next->level + 1}).c_str());
         const std::string coins = Money(building->GetStoredCoins());
         SetRow(0, GetText(kStoredCoinsText), coins.c_str(), coins.c_str(), 0);
         SetRow(1, GetText(kMoneyCapText), Money(building->GetCoinCapacity()).c_str(),
@@ -220,7 +220,7 @@ void CUpgradeWindow::CheckBuilder() {
     box.withClose = true;
     box.cancelId = kCommandClose;
     box.handler = this;
-    box.confirmLabel = FormatText("%d\\d", {SkipCost(target)});
+    box.confirmLabel = FormatLocalText("%d\\d", {SkipCost(target)});
     box.title = GetText(kFinishTitleText);
     box.message = GetText(kFinishMessageText);
     ShowMessageBox(box);
@@ -239,7 +239,7 @@ void CUpgradeWindow::DoUpgrade() {
         return;
     }
     if (!building->StartUpgrade()) return;
-    const SEventMessage deselect(kMsgDeselectRequest, 0, 0, 0, 0, 0);
+    const SEventMessage deselect(kMsgDeselect, 0, 0, 0, 0, 0);
     PostMessageToId(kHandlerIdMainWindow, &deselect, 0);
     AddBuildingNotice(building->GetType(), building->GetLevel());
     Close();

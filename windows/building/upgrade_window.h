@@ -11,12 +11,11 @@
 #include "ui/tutorial_marker.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
+#include "windows/shared/main_window_messages.h"
 
 class CBaseBuildingObject;
 class CMapObject;
 class CUIButton;
-
-constexpr uint32_t kMsgDeselectRequest = 32768;  // to the main window
 
 class CUpgradeWindow : public CGameWindow {
 public:

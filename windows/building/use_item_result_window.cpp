@@ -8,7 +8,9 @@
 #include "gamedata/player_profile.h"
 #include "text/localization.h"
 #include "ui/ui_backend.h"
+#include "windows/shared/main_window_messages.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_preview.h"
 #include "world/base_building.h"
 #include "world/map_object_factory.h"
@@ -18,7 +20,6 @@ namespace {
 enum : int32_t { kCmdClose = 0 };
 constexpr uint32_t kTutorialUseStep = 2;
 constexpr int32_t kTutorialBuildingType = 5;  // the building the tutorial's item step points at
-constexpr uint32_t kMsgDeselect = 32768;      // to the main window
 constexpr float kBounceSeconds = 0.35f;
 constexpr float kBounceHeight = 10.0f;  // logical units
 constexpr float kPi = 3.14159265f;
@@ -105,8 +106,8 @@ void CUseItemResultWindow::Initialize() {
     for (int r = 0; r < 3; ++r) {
         const float y = 225.0f + 35.0f * static_cast<float>(r);
         const char* texts[3] = {GetText(kCaptions[r]), nullptr, nullptr};
-        const std::string now = FormatProgressText(kFormats[r], {current[r]});
-        const std::string next = FormatProgressText(kFormats[r], {current[r] + gains[r]});
+        const std::string now = FormatLocalText(kFormats[r], {current[r]});
+        const std::string next = FormatLocalText(kFormats[r], {current[r] + gains[r]});
         texts[1] = now.c_str();
         texts[2] = next.c_str();
         for (int c = 0; c < 3; ++c) {

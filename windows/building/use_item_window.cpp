@@ -6,6 +6,7 @@
 #include "ui/shared_button_images.h"
 #include "ui/ui_backend.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 #include "world/base_building.h"
 
 namespace {
@@ -94,7 +95,7 @@ void CUseItemWindow::Choose(int item) {
     for (auto& row : mRows) {
         if (row->GetItem() != item) continue;
         const char* format = count == owned ? "\\c1%d/%d" : "%d/%d";
-        row->SetThirdText(FormatProgressText(format, {count, owned}).c_str());
+        row->SetThirdText(FormatLocalText(format, {count, owned}).c_str());
     }
     mUse->SetEnabled(std::any_of(mCounts.begin(), mCounts.end(), [](uint32_t c) { return c > 0; }));
     if (GetTutorialStep() == kTutorialUseStep && mPointer) {

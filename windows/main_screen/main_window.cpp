@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "engine/game_core.h"
+#include "engine/clock.h"
 #include "engine/screen_metrics.h"
+#include "gamedata/autosave.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "gamedata/tour_record.h"
@@ -16,6 +17,7 @@
 #include "windows/progress/chain_quest_window.h"
 #include "windows/progress/mascot_window.h"
 #include "windows/shared/loading_overlay.h"
+#include "windows/shared/main_window_messages.h"
 #include "windows/shared/map_object_helpers.h"
 #include "windows/social/tour_info_window.h"
 #include "windows/social/tour_request_window.h"
@@ -28,6 +30,8 @@
 #include "world/world_sprites.h"
 
 namespace {
+
+CMainWindow* gShownMainWindow = nullptr;
 
 constexpr float kLongPressSeconds = 0.5f;
 constexpr float kDragStartSquared = 100.0f;  // 10 logical units from the touch start
@@ -46,9 +50,6 @@ enum EMainMessage : uint32_t {
     kMsgGuideStep2 = 104,
     kMsgGuideStep3 = 105,
     kMsgGuideStep5 = 108,
-    kMsgDeselect = 32768,
-    kMsgItemFound = 32769,
-    kMsgNewDayBegan = 32770,
 };
 constexpr uint32_t kTextNewDay = 567;
 
@@ -92,11 +93,18 @@ CMainWindow::CMainWindow() : CGameWindow(kHandlerIdMainWindow) {
     mInfoBar.SetOwner(this);
 }
 
-// The window stack may delete the main window by other means than ExitGameScene;
-// the game core must then forget it so that GetMainWindow never returns freed memory.
+// The window stack may delete the main window by other means than the scene switch;
+// it is then forgotten, so that GetMainWindow never returns freed memory.
 CMainWindow::~CMainWindow() {
     SetDraggedMapObject(nullptr);
-    ForgetMainWindow(this);
+    if (gShownMainWindow == this) SetMainWindow(nullptr);
+}
+
+CMainWindow* GetMainWindow() { return gShownMainWindow; }
+
+void SetMainWindow(CMainWindow* window) {
+    gShownMainWindow = window;
+    SetMainGameRunning(window != nullptr);
 }
 
 CBaseBuildingObject* CMainWindow::GetHeldBuilding() const { return AsBuilding(Resolve(mHeldId)); }
@@ -576,10 +584,10 @@ void CMainWindow::HandleEvent(SEventMessage* message) {
         case kMsgDeselect:
             Deselect();
             break;
-        case kMsgItemFound:
+        case kMsgItemGained:
             AddItemToast(static_cast<int32_t>(message->GetInt(1)));
             break;
-        case kMsgNewDayBegan:
+        case kMsgNewDay:
             AddToastText(GetText(kTextNewDay));
             break;
         case kMsgTipSent:

@@ -8,14 +8,15 @@
 #include "text/localization.h"
 #include "ui/ui_backend.h"
 #include "ui/ui_button.h"
+#include "windows/shared/main_window_messages.h"
 #include "windows/shared/money_shortfall.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 #include "world/world_manager.h"
 
 namespace {
 
 enum : int32_t { kCmdBuy = 0, kCmdClose = 1, kCmdPay = 2, kCmdDiamondShop = 3 };
-constexpr uint32_t kMsgItemGained = 32769;  // to the main window; slot 1 the item
 constexpr uint32_t kLastRewardStage = 6;
 
 constexpr SChainQuestStage kStages[kChainQuestStageCount] = {
@@ -52,7 +53,7 @@ void CChainQuestWindow::Initialize() {
     mText.SetFont(17);
     // The stage texts follow the titles in the table, so the last stage's text is the
     // cleared notice, which names the last stage bought.
-    mText.SetTextWrapped(FormatProgressText(GetText(846 + mStage), {GetText(839 + std::min(mStage, 6u))}).c_str());
+    mText.SetTextWrapped(FormatLocalText(GetText(846 + mStage), {GetText(839 + std::min(mStage, 6u))}).c_str());
     AddChild(&mText);
 
     mFigure.Create(kChainQuestGuestType);
@@ -81,9 +82,9 @@ void CChainQuestWindow::Initialize() {
         mReward.SetFont(18);
         mReward.SetAlignment(6);
         mReward.SetColor(104, 41, 3, 255);
-        const std::string level = FormatProgressText(GetText(854), {worldStage + 5});
+        const std::string level = FormatLocalText(GetText(854), {worldStage + 5});
         mReward.SetText(
-            FormatProgressText("%s %sx%d, %s", {GetText(12), GetItemName(reward.rewardItem), reward.rewardCount, level})
+            FormatLocalText("%s %sx%d, %s", {GetText(12), GetItemName(reward.rewardItem), reward.rewardCount, level})
                 .c_str());
         AddChild(&mReward);
     }
@@ -115,7 +116,7 @@ void CChainQuestWindow::Buy() {
     if (GetMoney() < price || !AddMoney(-static_cast<int32_t>(price))) return;
     SetChainQuestStage(stage + 1);
     if (GetProgressWindowHooks().showNotice) {
-        GetProgressWindowHooks().showNotice(FormatProgressText(GetText(853), {GetText(839 + mStage)}));
+        GetProgressWindowHooks().showNotice(FormatLocalText(GetText(853), {GetText(839 + mStage)}));
     }
     const SChainQuestStage& reward = GetChainQuestStageRow(stage);
     for (uint32_t i = 0; i < reward.rewardCount; ++i) AddItem(reward.rewardItem);

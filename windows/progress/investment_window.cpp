@@ -8,15 +8,15 @@
 #include "gamedata/progress.h"
 #include "text/localization.h"
 #include "ui/ui_backend.h"
+#include "windows/shared/main_window_messages.h"
 #include "windows/shared/money_shortfall.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 #include "world/npc_object.h"
 
 namespace {
 
 enum : int32_t { kCmdBuy = 0, kCmdClose = 1, kCmdPay = 2, kCmdDiamondShop = 3 };
-
-constexpr uint32_t kMsgItemGained = 32769;  // to the main window; slot 1 the item
 
 // Costs follow the table, not the index: index 11 is cheaper than index 10.
 constexpr SInvestmentRow kInvestments[kInvestmentCount] = {
@@ -57,7 +57,7 @@ void CInvestmentWindow::Initialize() {
     const float above = sh - static_cast<float>(GetSafeAreaBottom());
     const float x = (sw - 640) / 2, y = (above - h) / 2;
 
-    const std::string title = FormatProgressText(GetText(722), {GetText(row.nameText)});
+    const std::string title = FormatLocalText(GetText(722), {GetText(row.nameText)});
     SetupFrameWithText(title.c_str(), !mRewardView, kCmdClose, 640, h);
     SetPosition(x, y);
     mDimmer.SetColor(0, 0, 0, 0.6f);
@@ -81,7 +81,7 @@ void CInvestmentWindow::Initialize() {
         mDescription.SetTextWrapped(GetText(row.descriptionText));
         BrownLabel(&mCost, 6, kAlignCenterMiddle);
         mCost.SetPosition(320, 270);
-        mCost.SetText(FormatProgressText("%s %d\\m", {GetText(525), row.cost}).c_str());
+        mCost.SetText(FormatLocalText("%s %d\\m", {GetText(525), row.cost}).c_str());
         AddChild(&mCost);
         AddTextButton(kCmdBuy, CoinText(row.cost).c_str(), 0, 218, 290);
         return;
@@ -90,9 +90,8 @@ void CInvestmentWindow::Initialize() {
     CNPCObject* companion = mFigure.GetCompanion();
     const char* guestName = GetGuestTypeName(static_cast<int>(guest->GetType()));
     const std::string text =
-        companion
-            ? FormatProgressText(GetText(724), {guestName, GetGuestTypeName(static_cast<int>(companion->GetType()))})
-            : FormatProgressText(GetText(725), {guestName});
+        companion ? FormatLocalText(GetText(724), {guestName, GetGuestTypeName(static_cast<int>(companion->GetType()))})
+                  : FormatLocalText(GetText(725), {guestName});
     mDescription.SetTextWrapped(text.c_str());
     mRewardItem = row.rewardItem;
     if (mRewardItem != kNoItem) {
@@ -104,7 +103,7 @@ void CInvestmentWindow::Initialize() {
         BrownLabel(&mItemLabel, 6, 17);
         mItemLabel.SetPosition(150, 265);
         mItemLabel.SetSize(450, 30);
-        mItemLabel.SetText(FormatProgressText(GetText(723), {GetItemName(mRewardItem)}).c_str());
+        mItemLabel.SetText(FormatLocalText(GetText(723), {GetItemName(mRewardItem)}).c_str());
         AddChild(&mItemLabel);
         mItemIcon.SetImage(GetItemIconId(mRewardItem));
         mItemIcon.SetPosition(105 - mItemIcon.GetWidth() / 2, 280 - mItemIcon.GetHeight() / 2);
@@ -152,7 +151,7 @@ void CInvestmentWindow::Start() {
     if (GetMoney() < row.cost || !StartInvestment(mIndex)) return;
     AddMoney(-static_cast<int32_t>(row.cost));
     if (GetProgressWindowHooks().addToast) {
-        GetProgressWindowHooks().addToast(FormatProgressText(GetText(726), {GetText(row.nameText)}));
+        GetProgressWindowHooks().addToast(FormatLocalText(GetText(726), {GetText(row.nameText)}));
     }
     Close();
 }

@@ -3,7 +3,7 @@
 #include "engine/event_manager.h"
 #include "engine/screen_metrics.h"
 #include "gamedata/player_profile.h"
-#include "windows/shared/social_text.h"
+#include "text/localization.h"
 
 namespace {
 constexpr int kPortraitSprite = 13, kBoxSprite = 132;

@@ -22,6 +22,7 @@
 #include "windows/shared/message_box.h"
 #include "windows/shared/money_shortfall.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -142,7 +143,7 @@ void CQuestDetailWidget::RefreshInvestmentProgress() {
     const int percent = static_cast<int>(GetInvestmentProgress(mA) * 100.0f);
     mButtonImage.SetImage(21, 32, 32);
     mButtonImage.SetSize(150, 50);
-    mCaption.SetText(FormatProgressText("%d%%", {percent}).c_str());
+    mCaption.SetText(FormatLocalText("%d%%", {percent}).c_str());
 }
 
 void CQuestDetailWidget::Update(float dt) {
@@ -239,7 +240,7 @@ void CQuestWindow::FillQuestRow(CQuestDetailWidget* row, bool claimable) {
     const int a = row->GetA(), b = row->GetB();
     std::string reward = kind == kQuestLevelMilestone || kind == kQuestInvestment
                              ? std::string("???????")
-                             : FormatProgressText("%dx\\d", {GetQuestReward(kind, b)});
+                             : FormatLocalText("%dx\\d", {GetQuestReward(kind, b)});
     std::string title;
     switch (kind) {
         case kQuestStoreReview:
@@ -252,16 +253,16 @@ void CQuestWindow::FillQuestRow(CQuestDetailWidget* row, bool claimable) {
             title = GetText(904);
             break;
         case kQuestLevelMilestone:
-            title = FormatProgressText(GetText(828), {a + 1});
+            title = FormatLocalText(GetText(828), {a + 1});
             break;
         case kQuestInvestment:
-            title = FormatProgressText(GetText(722), {GetInvestmentName(a)});
+            title = FormatLocalText(GetText(722), {GetInvestmentName(a)});
             break;
         case kQuestBuildingLevel:
-            title = FormatProgressText(GetText(766), {GetBuildingName(a), b + 1});
+            title = FormatLocalText(GetText(766), {GetBuildingName(a), b + 1});
             break;
         case kQuestBuildingUnlock:
-            title = FormatProgressText(GetText(721), {GetBuildingName(a)});
+            title = FormatLocalText(GetText(721), {GetBuildingName(a)});
             break;
         default:
             title = GetText(767);
@@ -316,7 +317,7 @@ void CQuestWindow::BuildRows() {
     // Offers for money.
     auto offer = [&](int32_t kind, uint32_t titleId, uint32_t detailId) {
         CQuestDetailWidget* row = AddRow(1, 0, 0, kind);
-        const std::string title = FormatProgressText(GetText(722), {GetText(titleId)});
+        const std::string title = FormatLocalText(GetText(722), {GetText(titleId)});
         row->SetTexts(title.c_str(), GetText(detailId));
         row->MakeGoRow();
     };
@@ -374,7 +375,7 @@ void CQuestWindow::ShowReward(CQuestDetailWidget* row, uint32_t reward) {
     auto label = std::make_unique<CUITextLabel>();
     label->SetFont(18);
     label->SetAlignment(kAlignCenterMiddle);
-    label->SetText(FormatProgressText("%dx\\d", {reward}).c_str());
+    label->SetText(FormatLocalText("%dx\\d", {reward}).c_str());
     label->SetPosition(610, row->GetY() - mList.GetScrollOffset() + 115);
     AddChild(label.get());
     mFloating.push_back({std::move(label), 1.0f});

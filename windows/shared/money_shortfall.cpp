@@ -4,8 +4,8 @@
 #include "gamedata/player_profile.h"
 #include "text/localization.h"
 #include "windows/shared/message_box.h"
+#include "windows/shared/text_format.h"
 #include "windows/shared/window_links.h"
-#include "windows/shared/window_text.h"
 
 namespace {
 constexpr uint32_t kShortfallTitleText = 586, kShortfallMessageText = 512;
@@ -19,9 +19,9 @@ void OfferMoneyShortfall(CEventHandler* handler, uint32_t cost, int32_t confirmI
     box.confirmId = confirmId;
     box.withClose = true;
     box.handler = handler;
-    box.confirmLabel = FormatText("%d\\d", {DiamondsForCoins(shortfall)});
+    box.confirmLabel = FormatLocalText("%d\\d", {DiamondsForCoins(shortfall)});
     box.title = GetText(kShortfallTitleText);
-    box.message = FormatTextId(kShortfallMessageText, {shortfall});
+    box.message = FormatLocalText(GetText(kShortfallMessageText), {shortfall});
     ShowMessageBox(box);
 }
 

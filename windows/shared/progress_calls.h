@@ -2,14 +2,11 @@
 // inventory) need from windows that are built elsewhere: error codes, the loading
 // overlay, the shop, toasts and notices, and the windows they lead to. The game's
 // composition installs every hook and checks at start that none is missing; tests
-// install their recorders. Also the windows' text formatting.
+// install their recorders.
 #pragma once
-
-#include "windows/shared/text_format.h"
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 class CEventHandler;
@@ -40,11 +37,6 @@ CUIWidget* MakeTutorialPointer(int32_t direction, float x, float y);
 
 constexpr int kShopDiamondTab = 3;
 
-// Localised texts are filled by the one formatter of the windows (placeholders by kind).
-using SFormatArg = SLocalTextArg;
-inline std::string FormatProgressText(const char* format, std::initializer_list<SFormatArg> args) {
-    return FormatLocalText(format, args);
-}
 // "%d\m" and "%d\d": an amount with the coin or diamond icon.
 std::string CoinText(int64_t amount);
 std::string DiamondText(int64_t amount);

@@ -4,11 +4,7 @@
 // when those windows arrive.
 #pragma once
 
-#include "windows/shared/text_format.h"
-
 #include <cstdint>
-#include <initializer_list>
-#include <string>
 
 class CEventHandler;
 struct SUserEntry;
@@ -37,10 +33,3 @@ void RefreshStatusAvatar(CStatusWidget* panel);
 
 // The shop on its diamond packs, after a diamond shortfall.
 void OpenDiamondShop();
-
-// Texts come from the language files and names from other players, so they are filled by
-// the one formatter of the windows, never by printf.
-using SSocialArg = SLocalTextArg;
-inline std::string FormatSocialText(const char* format, std::initializer_list<SSocialArg> args) {
-    return FormatLocalText(format, args);
-}

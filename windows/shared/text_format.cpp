@@ -1,6 +1,30 @@
 #include "windows/shared/text_format.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "text/localization.h"
+
+namespace {
+constexpr int kMaxWidth = 99;
+
+void AppendPadded(std::string* out, const std::string& value, int width, bool left, bool zero) {
+    const int pad = width - static_cast<int>(value.size());
+    if (pad <= 0) {
+        out->append(value);
+    } else if (left) {
+        out->append(value);
+        out->append(static_cast<size_t>(pad), ' ');
+    } else if (zero && !value.empty() && value[0] == '-') {
+        out->push_back('-');
+        out->append(static_cast<size_t>(pad), '0');
+        out->append(value, 1, std::string::npos);
+    } else {
+        out->append(static_cast<size_t>(pad), zero ? '0' : ' ');
+        out->append(value);
+    }
+}
+}  // namespace
 
 std::string FormatLocalText(const char* format, std::initializer_list<SLocalTextArg> args) {
     std::string out;
@@ -13,24 +37,33 @@ std::string FormatLocalText(const char* format, std::initializer_list<SLocalText
             out += *p;
             continue;
         }
-        const char kind = p[1];
-        if (kind == '%') {
+        if (p[1] == '%') {
             out += '%';
             ++p;
-        } else if (kind == 'd' && nextNumber < numbers.size()) {
-            out += std::to_string(numbers[nextNumber++]->number);
-            ++p;
-        } else if (kind == '0' && p[2] == '2' && p[3] == 'd' && nextNumber < numbers.size()) {
-            const int64_t n = numbers[nextNumber++]->number;
-            if (n >= 0 && n < 10) out += '0';
-            out += std::to_string(n);
-            p += 3;
-        } else if (kind == 's' && nextText < texts.size()) {
-            out += texts[nextText++]->text;
-            ++p;
+            continue;
+        }
+        const char* spec = p + 1;
+        bool left = false, zero = false;
+        for (; *spec == '-' || *spec == '0'; ++spec) (*spec == '-' ? left : zero) = true;
+        int width = 0;
+        for (; *spec >= '0' && *spec <= '9'; ++spec) width = std::min(kMaxWidth, width * 10 + (*spec - '0'));
+        if (*spec == 'd' && nextNumber < numbers.size()) {
+            AppendPadded(&out, std::to_string(numbers[nextNumber++]->number), width, left, zero);
+            p = spec;
+        } else if (*spec == 's' && nextText < texts.size()) {
+            AppendPadded(&out, texts[nextText++]->text, width, left, zero);
+            p = spec;
         } else {
             out += '%';
         }
     }
     return out;
+}
+
+std::string FormatBuildMinutes(uint32_t minutes) {
+    constexpr uint32_t kNoTimeText = 589;
+    if (minutes == 0) return FormatLocalText("%s", {GetText(kNoTimeText)});
+    if (minutes < 60) return FormatLocalText("%dM", {minutes});
+    if (minutes % 60 == 0) return FormatLocalText("%dH", {minutes / 60});
+    return FormatLocalText("%dH %dM", {minutes / 60, minutes % 60});
 }

@@ -1,9 +1,10 @@
 // Fills the placeholders of a localised text. Texts come from the language files, so
 // the placeholders are matched against the arguments by kind: %d takes the next
-// number (%02d a zero-padded one), %s the next text, in the order each kind was given, so a language that puts
-// the number first needs no other call. %% is a percent sign; anything else (or a
-// placeholder without an argument of its kind left) is copied as it stands, so a
-// mistranslated text can never read past the arguments.
+// number, %s the next text, in the order each kind was given, so a language that puts
+// the number first needs no other call. A placeholder may carry a '-' (pad on the right)
+// or '0' (pad with zeros) flag and a width up to 99 ("%02d", "%2d"). %% is a percent
+// sign; anything else (or a placeholder without an argument of its kind left) is copied
+// as it stands, so a mistranslated text can never read past the arguments.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +24,7 @@ struct SLocalTextArg {
 };
 
 std::string FormatLocalText(const char* format, std::initializer_list<SLocalTextArg> args);
+
+// A build or upgrade time of whole minutes: "%dH" for whole hours, "%dH %dM", "%dM" below
+// an hour, and text 589 for no time at all.
+std::string FormatBuildMinutes(uint32_t minutes);

@@ -6,8 +6,9 @@
 #include "engine/screen_metrics.h"
 #include "engine/utf8.h"
 #include "online/account_file.h"
+#include "text/localization.h"
 #include "windows/shared/social_calls.h"
-#include "windows/shared/social_text.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 constexpr uint32_t kCardFont = 9;
@@ -113,7 +114,7 @@ void CFriendStatusWidget::SetUser(const SUserEntry& entry) {
     mUser.name[sizeof mUser.name - 1] = '\0';
     ShortenCardName(mUser.name, mShortName, sizeof mShortName);
     mNameLabel.SetText(mShortName);
-    mLevelLabel.SetText(FormatSocialText("Lv. %d", {mUser.level}).c_str());
+    mLevelLabel.SetText(FormatLocalText("Lv. %d", {mUser.level}).c_str());
     mAvatar.SetAvatar(static_cast<uint32_t>(mUser.avatar));
     mHint.SetVisible(mUser.userId == 0 || mUser.userId != GetAccountUserId());
     mFollowButton.SetVisible(false);
@@ -156,13 +157,12 @@ void CFriendStatusWidget::HandleEvent(SEventMessage* message) {
         case kCmdFollow:
             if (following) {
                 ShowSocialChoice(this, GetText(kTextUnfollowTitle),
-                                 FormatSocialText(GetText(kTextUnfollowQuestion), {mUser.name}).c_str(),
+                                 FormatLocalText(GetText(kTextUnfollowQuestion), {mUser.name}).c_str(),
                                  GetText(kTextOk), kCmdConfirmed);
             } else if (server->GetFollowing().size() >= kFollowLimit) {
                 ShowSocialMessage(GetText(kTextFollow), GetText(kTextFollowFullMessage));
             } else {
-                ShowSocialConfirm(this, mUser.name,
-                                  FormatSocialText(GetText(kTextFollowQuestion), {mUser.name}).c_str(),
+                ShowSocialConfirm(this, mUser.name, FormatLocalText(GetText(kTextFollowQuestion), {mUser.name}).c_str(),
                                   GetText(kTextOk), kCmdConfirmed);
             }
             break;

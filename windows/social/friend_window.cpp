@@ -8,9 +8,10 @@
 #include "engine/screen_metrics.h"
 #include "gamedata/player_profile.h"
 #include "online/account_file.h"
+#include "text/localization.h"
 #include "ui/ui_button.h"
 #include "windows/shared/social_calls.h"
-#include "windows/shared/social_text.h"
+#include "windows/shared/text_format.h"
 #include "windows/social/hotel_visit.h"
 #include "windows/social/user_info_widget.h"
 #include "windows/title/user_input_screen.h"
@@ -88,8 +89,8 @@ void CFriendWindow::Initialize() {
     mOwnId.SetFont(13);
     mOwnId.SetAlignment(kAlignCenterMiddle);
     mOwnId.SetPosition(430, 465);
-    const std::string id = FormatSocialText("%d", {GetAccountUserId()});
-    mOwnId.SetText(FormatSocialText(GetText(kTextOwnId), {id.c_str()}).c_str());
+    const std::string id = FormatLocalText("%d", {GetAccountUserId()});
+    mOwnId.SetText(FormatLocalText(GetText(kTextOwnId), {id.c_str()}).c_str());
     mTab = 0;
     ShowList(0);
 }
@@ -259,7 +260,7 @@ void CFriendWindow::HandleEvent(SEventMessage* message) {
             if (CUserInfoWidget* row = RowOf(message)) {
                 mChosen = row->GetEntry();
                 ShowSocialConfirm(this, mChosen.name,
-                                  FormatSocialText(GetText(kTextVisitQuestion), {mChosen.name}).c_str(),
+                                  FormatLocalText(GetText(kTextVisitQuestion), {mChosen.name}).c_str(),
                                   GetText(kTextVisit), kCmdVisit);
             }
             break;
@@ -273,7 +274,7 @@ void CFriendWindow::HandleEvent(SEventMessage* message) {
                 }
                 mFollowRow = row;
                 ShowSocialConfirm(this, mChosen.name,
-                                  FormatSocialText(GetText(kTextFollowQuestion), {mChosen.name}).c_str(),
+                                  FormatLocalText(GetText(kTextFollowQuestion), {mChosen.name}).c_str(),
                                   GetText(kTextOk), kCmdFollowConfirmed);
             }
             break;
@@ -283,7 +284,7 @@ void CFriendWindow::HandleEvent(SEventMessage* message) {
                 if (!server || !server->IsFollowing(mChosen.userId)) break;
                 mFollowRow = row;
                 ShowSocialChoice(this, GetText(kTextUnfollowTitle),
-                                 FormatSocialText(GetText(kTextUnfollowQuestion), {mChosen.name}).c_str(),
+                                 FormatLocalText(GetText(kTextUnfollowQuestion), {mChosen.name}).c_str(),
                                  GetText(kTextOk), kCmdUnfollowConfirmed);
             }
             break;

@@ -1,10 +1,10 @@
 #include "windows/social/hotel_visit.h"
 
 #include "engine/files.h"
-#include "engine/game_core.h"
 #include "gamedata/save_file.h"
+#include "text/localization.h"
+#include "windows/main_screen/main_window.h"
 #include "windows/shared/social_calls.h"
-#include "windows/shared/social_text.h"
 
 namespace {
 constexpr uint32_t kTextNoHotel = 895;  // "Could not download your hotel."

@@ -15,6 +15,7 @@
 #include "ui/ui_button.h"
 #include "windows/shared/message_box.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 #include "world/map_view.h"
 
 namespace {
@@ -75,8 +76,7 @@ void CCameraWindow::Initialize() {
     AddCloseButton(kCmdClose, sw - 70 - left, 15);
 
     if (IsPhotoBonusReady()) {
-        mBonus.SetText(
-            FormatProgressText(GetText(618), {GetPhotoBonusCoins(GetPlayerWorld().GetHotelLevel())}).c_str());
+        mBonus.SetText(FormatLocalText(GetText(618), {GetPhotoBonusCoins(GetPlayerWorld().GetHotelLevel())}).c_str());
         mBonus.SetFont(4);
         mBonus.SetEffect(1, 1, 2);
         mBonus.SetAlignment(kAlignCenterMiddle);
@@ -154,8 +154,8 @@ void CCameraWindow::HandleEvent(SEventMessage* message) {
             mInProgress = 0;
             if (message->GetInt(1) == 0) break;
             const uint32_t userId = GetAccountUserId();
-            const std::string text = userId != 0 ? FormatProgressText(GetText(642), {userId})
-                                                 : FormatProgressText(GetText(642), {"Offline"});
+            const std::string text =
+                userId != 0 ? FormatLocalText(GetText(642), {userId}) : FormatLocalText(GetText(642), {"Offline"});
             SubscribeMessage(this, kChannelPlatform, kMsgShareFinished, 1);
             ShowShareSheet(text.c_str(), 1);
             break;
@@ -167,7 +167,7 @@ void CCameraWindow::HandleEvent(SEventMessage* message) {
                 const uint32_t coins = GetPhotoBonusCoins(GetPlayerWorld().GetHotelLevel());
                 if (IsPhotoBonusReady() && ClaimPhotoBonus()) {
                     AddMoney(static_cast<int32_t>(coins));
-                    box.message = FormatProgressText(GetText(660), {coins});
+                    box.message = FormatLocalText(GetText(660), {coins});
                 } else {
                     box.message = GetText(604);
                 }

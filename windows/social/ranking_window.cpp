@@ -4,9 +4,10 @@
 
 #include "engine/event_manager.h"
 #include "engine/screen_metrics.h"
+#include "text/localization.h"
 #include "ui/ui_button.h"
 #include "windows/shared/social_calls.h"
-#include "windows/shared/social_text.h"
+#include "windows/shared/text_format.h"
 #include "windows/social/hotel_visit.h"
 #include "windows/social/user_info_widget.h"
 
@@ -135,7 +136,7 @@ void CRankingWindow::ShowRanking(bool byCoin) {
     mStatus.SetEffect(1, 1, 1);
     mStatus.SetPosition(300, 630);
     const int32_t rank = server ? server->GetOwnRank() : 0;
-    mStatus.SetText(rank != 0 ? FormatSocialText(GetText(kTextOwnRank), {rank}).c_str() : GetText(kTextNoRank));
+    mStatus.SetText(rank != 0 ? FormatLocalText(GetText(kTextOwnRank), {rank}).c_str() : GetText(kTextNoRank));
     AddChild(&mStatus);
 }
 
@@ -157,7 +158,7 @@ void CRankingWindow::HandleEvent(SEventMessage* message) {
             auto* row = static_cast<CUserInfoWidget*>(message->GetPointer(1));
             if (std::find(mRows.begin(), mRows.end(), row) == mRows.end()) break;  // a row of an older list
             mChosen = row->GetEntry();
-            ShowSocialConfirm(this, mChosen.name, FormatSocialText(GetText(kTextVisitQuestion), {mChosen.name}).c_str(),
+            ShowSocialConfirm(this, mChosen.name, FormatLocalText(GetText(kTextVisitQuestion), {mChosen.name}).c_str(),
                               GetText(kTextVisit), kCmdVisit);
             break;
         }

@@ -9,9 +9,10 @@
 #include "gamedata/save_file.h"
 #include "gamedata/tour_record.h"
 #include "online/game_server.h"
+#include "text/localization.h"
 #include "ui/ui_button.h"
 #include "windows/shared/social_calls.h"
-#include "windows/shared/social_text.h"
+#include "windows/shared/text_format.h"
 #include "windows/social/user_info_widget.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr uint32_t kTextTitle = 637, kTextLength = 639, kTextPartner = 638, kTex
                    kTextShop = 8;
 constexpr uint32_t kTutorialTour = 5;
 constexpr int kDurationSprite = 21, kDurationSelectedSprite = 23, kSendSprite = 22;
+constexpr float kSendWidth = 203, kSendHeight = 97;
 }  // namespace
 
 uint32_t TourHoursOfDuration(uint32_t index) { return index < kTourDurationCount ? kHours[index] : 0; }
@@ -97,7 +99,9 @@ void CTourInfoWindow::Initialize() {
     mList.SetSize(530, 455);
     AddChild(&mList);
 
+    // The face of the large shared text button, so that the countdown stands on its middle.
     mSendFace.SetImage(kSendSprite);
+    mSendFace.SetSize(kSendWidth, kSendHeight);
     mSend = AddButton(kCmdSend, &mSendFace, &mSendFace, 641, 396.5f);
     mSendLabel.SetAlignment(kAlignCenterMiddle);
     mSendLabel.SetPosition(101, 40);
@@ -153,7 +157,7 @@ void CTourInfoWindow::ShowCountdown() {
     const uint32_t s = GetTourSecondsLeft();
     if (s == mShownSeconds) return;
     mShownSeconds = s;
-    mSendLabel.SetText(FormatSocialText("%02d:%02d:%02d", {s / 3600, s % 3600 / 60, s % 60}).c_str());
+    mSendLabel.SetText(FormatLocalText("%02d:%02d:%02d", {s / 3600, s % 3600 / 60, s % 60}).c_str());
 }
 
 void CTourInfoWindow::SelectDuration(uint32_t index) {
@@ -256,7 +260,7 @@ void CTourInfoWindow::StartTourWithPartner(bool ok) {
 
 void CTourInfoWindow::AskToFinish() {
     const uint32_t cost = GetTourFinishCost();
-    ShowSocialConfirm(this, GetText(kTextFinishTitle), FormatSocialText(GetText(kTextFinishQuestion), {cost}).c_str(),
+    ShowSocialConfirm(this, GetText(kTextFinishTitle), FormatLocalText(GetText(kTextFinishQuestion), {cost}).c_str(),
                       GetText(kTextFinish), kCmdFinishConfirmed);
 }
 

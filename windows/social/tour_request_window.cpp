@@ -7,8 +7,9 @@
 #include "gamedata/player_profile.h"
 #include "online/game_server.h"
 #include "sound/sound_manager.h"
+#include "text/localization.h"
 #include "windows/shared/social_calls.h"
-#include "windows/shared/social_text.h"
+#include "windows/shared/text_format.h"
 #include "windows/social/user_info_widget.h"
 
 namespace {
@@ -105,7 +106,7 @@ void CTourRequestWindow::Collect(const CUserInfoWidget* row) {
     PlaySoundEffect(static_cast<uint32_t>(std::rand() % 4), 1.0f);
     mReward = std::make_unique<CUITextLabel>();
     mReward->SetAlignment(kAlignCenterMiddle);
-    mReward->SetText(FormatSocialText("%d\\m", {coins}).c_str());
+    mReward->SetText(FormatLocalText("%d\\m", {coins}).c_str());
     const float rowY = row ? row->GetY() : 0.0f;
     mReward->SetPosition(495, rowY - mList.GetScrollOffset() + 115);
     mRewardAlpha = 1.0f;

@@ -10,15 +10,16 @@
 #include "gamedata/player_profile.h"
 #include "gamedata/tour_record.h"
 #include "sound/sound_manager.h"
+#include "text/localization.h"
+#include "windows/shared/main_window_messages.h"
 #include "windows/shared/social_calls.h"
-#include "windows/shared/social_text.h"
+#include "windows/shared/text_format.h"
 #include "world/map_view.h"
 #include "world/world_geometry.h"
 #include "world/world_manager.h"
 
 namespace {
 constexpr int32_t kCmdOk = 0;
-constexpr uint32_t kMsgItemGained = 32769;
 constexpr uint32_t kTextTitle = 641, kTextOk = 11, kTextSucceeded = 563, kTextFailed = 537, kTextNoItem = 589,
                    kTextPoints = 657, kTextMoneyCap = 581;
 constexpr uint32_t kCaptionTexts[3] = {538, 594, 566};
@@ -135,7 +136,7 @@ void CTourResultWindow::Initialize() {
                 mItemLabel.SetText(GetText(kTextNoItem));
             }
             mTitle.SetText(
-                FormatSocialText(GetText(success ? kTextSucceeded : kTextFailed), {GetTourTargetName()}).c_str());
+                FormatLocalText(GetText(success ? kTextSucceeded : kTextFailed), {GetTourTargetName()}).c_str());
         }
     }
     mLaidOut = 1;
@@ -163,14 +164,14 @@ void CTourResultWindow::Release() {
 void CTourResultWindow::MakeCoinsFinal() {
     if (mCoinsFinal) return;
     mCoinsFinal = 1;
-    mValues[0].SetText(FormatSocialText(" \\m%d", {mOutcome.coins}).c_str());
+    mValues[0].SetText(FormatLocalText(" \\m%d", {mOutcome.coins}).c_str());
     mValues[0].SetColor(119, 192, 0, 255);
 }
 
 void CTourResultWindow::MakePointsFinal() {
     if (mPointsFinal) return;
     mPointsFinal = 1;
-    mValues[1].SetText(FormatSocialText(GetText(kTextPoints), {mOutcome.points}).c_str());
+    mValues[1].SetText(FormatLocalText(GetText(kTextPoints), {mOutcome.points}).c_str());
     mValues[1].SetColor(119, 192, 0, 255);
 }
 
@@ -183,7 +184,7 @@ void CTourResultWindow::Update(float dt) {
     if (t >= 4.5f) {
         if (!mCoinsFinal) {
             const auto shown = static_cast<int64_t>(((t - 4.5f) / -1.5f + 1) * static_cast<float>(mOutcome.coins));
-            mValues[0].SetText(FormatSocialText(" \\m%d", {shown}).c_str());
+            mValues[0].SetText(FormatLocalText(" \\m%d", {shown}).c_str());
         }
     } else if (t >= 3.5f) {
         MakeCoinsFinal();
@@ -191,7 +192,7 @@ void CTourResultWindow::Update(float dt) {
         MakeCoinsFinal();
         if (!mPointsFinal) {
             const auto shown = static_cast<int64_t>(((t - 2) / -1.5f + 1) * static_cast<float>(mOutcome.points));
-            mValues[1].SetText(FormatSocialText(GetText(kTextPoints), {shown}).c_str());
+            mValues[1].SetText(FormatLocalText(GetText(kTextPoints), {shown}).c_str());
         }
     } else if (t >= 1) {
         MakeCoinsFinal();
@@ -233,7 +234,7 @@ void CTourResultWindow::Pay() {
         const int64_t paid = std::min<int64_t>(mOutcome.coins, cap - money);
         AddMoney(static_cast<int32_t>(paid));
         PlaySoundEffect(static_cast<uint32_t>(std::rand() % 4), 1.0f);
-        AddFloatingText(FormatSocialText(" \\m%d", {paid}), 255, 221, 38, 255, at.x, at.y - 165);
+        AddFloatingText(FormatLocalText(" \\m%d", {paid}), 255, 221, 38, 255, at.x, at.y - 165);
     } else {
         AddFloatingText(GetText(kTextMoneyCap) ? GetText(kTextMoneyCap) : "", 255, 0, 0, 255, at.x, at.y - 165);
     }

@@ -2,8 +2,9 @@
 
 #include <cstring>
 
+#include "text/localization.h"
 #include "windows/shared/social_calls.h"
-#include "windows/shared/social_text.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 constexpr uint8_t kBrown[4] = {117, 76, 36, 255};
@@ -42,7 +43,7 @@ void CUserInfoWidget::SetupBase(int32_t command, int background, float width, fl
 
     mLevelLabel.SetPosition(115, levelY);
     SetBrown(&mLevelLabel, 255);
-    mLevelLabel.SetText(FormatSocialText("Lv %d", {mEntry.level}).c_str());
+    mLevelLabel.SetText(FormatLocalText("Lv %d", {mEntry.level}).c_str());
     mRowButton->AddChild(&mLevelLabel);
 
     mNameLabel.SetFont(4);
@@ -75,19 +76,19 @@ void CUserInfoWidget::SetupRankingRow(int32_t command, bool byCoin, int position
     mValueLabel.SetPosition(515, 15);
     SetBrown(&mValueLabel, 255);
     mValueLabel.SetText(
-        (byCoin ? FormatSocialText("%d\\m", {mEntry.coins}) : FormatSocialText("%d\\a", {mEntry.appeal})).c_str());
+        (byCoin ? FormatLocalText("%d\\m", {mEntry.coins}) : FormatLocalText("%d\\a", {mEntry.appeal})).c_str());
     mRowButton->AddChild(&mValueLabel);
     mPositionLabel.SetFont(4);
     mPositionLabel.SetPosition(10, 0);
     mPositionLabel.SetEffect(1, 1, 1);
-    mPositionLabel.SetText(FormatSocialText("%d", {position}).c_str());
+    mPositionLabel.SetText(FormatLocalText("%d", {position}).c_str());
     mRowButton->AddChild(&mPositionLabel);
 }
 
 void CUserInfoWidget::SetupFriendRow(int32_t command, int32_t followCommand, bool following, bool showId) {
     SetupBase(command, kFriendRowSprite, kWideRow, 10, 35);
     if (showId && mEntry.userId != 0)
-        mLevelLabel.SetText(FormatSocialText("Lv %d, ID:%d", {mEntry.level, mEntry.userId}).c_str());
+        mLevelLabel.SetText(FormatLocalText("Lv %d, ID:%d", {mEntry.level, mEntry.userId}).c_str());
     AddSecondButton(followCommand, following ? kFollowingIcon : kFollowIcon, 576, 15);
 }
 

@@ -5,9 +5,9 @@
 #include "engine/screen_metrics.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/save_file.h"
+#include "text/localization.h"
 #include "ui/ui_button.h"
 #include "windows/shared/social_calls.h"
-#include "windows/shared/social_text.h"
 #include "windows/title/user_input_screen.h"
 
 namespace {

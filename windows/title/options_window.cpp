@@ -16,6 +16,7 @@
 #include "windows/progress/quest_window.h"
 #include "windows/shared/loading_overlay.h"
 #include "windows/shared/progress_calls.h"
+#include "windows/shared/text_format.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ constexpr uint32_t kLanguageTexts[9] = {569, 570, 571, 572, 861, 865, 866, 867, 
 constexpr int32_t kLanguageCommands[9] = {5, 7, 8, 6, 9, 10, 11, 12, 13};
 constexpr uint32_t kLanguageCaptionFont = 8;
 constexpr uint32_t kCreditTexts[9] = {526, 533, 532, 528, 527, 531, 530, 529, 862};
+// Credit lines stand 30 units apart and name a role and a team in one line of 400.
+constexpr uint32_t kCreditFont = 9;
 constexpr const char* kLinkCaption = "Visit Me on Twitter/X.";
 constexpr int32_t kUploadFailedCode = 888;
 
@@ -172,8 +175,8 @@ void COptionsWindow::BuildAccountAndCredits() {
     mCredits.clear();
     const uint32_t state = GetAccountSecureState();
     std::string account;
-    if (state == 1) account = FormatProgressText(GetText(883), {GetText(547)});
-    if (state == 3) account = FormatProgressText(GetText(883), {GetAccountEmail()});
+    if (state == 1) account = FormatLocalText(GetText(883), {GetText(547)});
+    if (state == 3) account = FormatLocalText(GetText(883), {GetAccountEmail()});
     if (mAccount == nullptr) mAccount = AddBrownLabel(0, 895, 400, 30);
     mAccount->SetAlignment(kAlignCenterMiddle);
     mAccount->SetVisible(!account.empty());
@@ -183,6 +186,7 @@ void COptionsWindow::BuildAccountAndCredits() {
     for (int i = 0; i < 9; ++i) {
         CUITextLabel* line = AddBrownLabel(0, y, 400, 30);
         line->SetAlignment(kAlignCenterMiddle);
+        line->SetFont(kCreditFont);
         line->SetText(GetText(kCreditTexts[i]));
         mCredits.push_back(line);
         y += 30.0f + (i == 0 || i == 2 || i == 4 ? 15.0f : 0.0f);

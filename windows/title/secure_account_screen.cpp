@@ -7,9 +7,10 @@
 #include "online/account_file.h"
 #include "online/account_manager.h"
 #include "online/account_request.h"
+#include "text/localization.h"
 #include "ui/ui_button.h"
 #include "windows/shared/social_calls.h"
-#include "windows/shared/social_text.h"
+#include "windows/shared/text_format.h"
 #include "windows/title/user_input_screen.h"
 
 namespace {
@@ -26,7 +27,7 @@ void ShowAccountStatusDialog(int32_t eventId, CEventHandler* listener, bool with
     const uint32_t state = GetAccountSecureState();
     const char* email = GetAccountEmail();
     if (state == kAccountEmailPending) {
-        const std::string text = FormatSocialText(GetText(kTextPending), {email});
+        const std::string text = FormatLocalText(GetText(kTextPending), {email});
         if (withResend)
             ShowSocialChoice(listener, GetText(kTextPendingTitle), text.c_str(), GetText(kTextResend), eventId);
         else
@@ -34,7 +35,7 @@ void ShowAccountStatusDialog(int32_t eventId, CEventHandler* listener, bool with
         return;
     }
     const char* address = state == kAccountSecured ? email : GetText(kTextNoAddress);
-    ShowSocialConfirm(listener, GetText(kTextSecuredTitle), FormatSocialText(GetText(kTextSecured), {address}).c_str(),
+    ShowSocialConfirm(listener, GetText(kTextSecuredTitle), FormatLocalText(GetText(kTextSecured), {address}).c_str(),
                       GetText(kTextSend), eventId);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/event_manager.h"
 #include "engine/screen_metrics.h"
 #include "engine/text_field.h"
-#include "windows/shared/social_text.h"
+#include "text/localization.h"
 
 namespace {
 constexpr float kWidth = 700, kHeight = 270;
