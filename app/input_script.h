@@ -17,11 +17,13 @@
 constexpr int kScriptedResize = 100;  // the phase of a resize line
 
 struct SScriptedTouch {
-    int64_t frame;     // dispatched before this frame (0 is the first)
-    int phase;         // ETouchPhase, kScriptedResize (x, y: the window's new size), kScriptedTextPhase or kScriptedKeyPhase
-    float x, y;        // logical units
-    std::string text;  // typed text of a text line
-    ETextFieldKey key = kTextKeyBackspace;  // of a key line
+    int64_t frame;  // dispatched before this frame (0 is the first)
+    // ETouchPhase, kScriptedResize (x, y: the window's new size), kScriptedTextPhase or
+    // kScriptedKeyPhase.
+    int phase;
+    float x, y;                             // logical units
+    std::string text;                       // typed text of a text line
+    ETextFieldKey key = kTextKeyBackspace;  // pressed by a key line
 };
 constexpr int kScriptedTextPhase = -1;
 constexpr int kScriptedKeyPhase = -2;

@@ -39,9 +39,9 @@ TEST(InputScript, ParsesLinesAndNamesTheBadOne) {
     EXPECT_EQ(touches[1].phase, 2);
     EXPECT_FLOAT_EQ(touches[1].x, 10.5f);
 
-    const char* bad[] = {"1 tapped 1 1",  "1 began 1", "-1 began 1 1", "1 began 1 1 extra", "x began 1 1",
-                         "1 began nan 1", "1 text",    "1 text ",      "-1 text Ann",
-                         "1 key",         "1 key f1",  "1 key end x",  "-1 key home"};
+    const char* bad[] = {"1 tapped 1 1",  "1 began 1",   "-1 began 1 1", "1 began 1 1 extra", "x began 1 1",
+                         "1 began nan 1", "1 text",      "1 text ",      "-1 text Ann",       "1 key",
+                         "1 key f1",      "1 key end x", "-1 key home"};
     for (const char* line : bad) {
         touches.clear();
         EXPECT_FALSE(ParseInputScript(std::string("0 began 1 1\n") + line, &touches, &error)) << line;

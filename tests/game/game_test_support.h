@@ -182,7 +182,8 @@ protected:
         float x = 0, y = 0;
         ScreenOrigin(b, &x, &y);
         // A button without a size of its own is hit where its image is.
-        const CUIWidget* face = b->GetWidth() == 0 && b->GetHeight() == 0 && b->GetNormalImage() ? b->GetNormalImage() : b;
+        const CUIWidget* face =
+            b->GetWidth() == 0 && b->GetHeight() == 0 && b->GetNormalImage() ? b->GetNormalImage() : b;
         if (face != b) x += face->GetX(), y += face->GetY();
         Tap(x + face->GetWidth() / 2, y + face->GetHeight() / 2);
         return true;
