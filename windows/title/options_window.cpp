@@ -40,6 +40,8 @@ constexpr uint32_t kLanguageTexts[9] = {569, 570, 571, 572, 861, 865, 866, 867, 
 constexpr int32_t kLanguageCommands[9] = {5, 7, 8, 6, 9, 10, 11, 12, 13};
 constexpr uint32_t kLanguageCaptionFont = 8;
 constexpr uint32_t kCreditTexts[9] = {526, 533, 532, 528, 527, 531, 530, 529, 862};
+// Credit lines stand 30 units apart and name a role and a team in one line of 400.
+constexpr uint32_t kCreditFont = 9;
 constexpr const char* kLinkCaption = "Visit Me on Twitter/X.";
 constexpr int32_t kUploadFailedCode = 888;
 
@@ -184,6 +186,7 @@ void COptionsWindow::BuildAccountAndCredits() {
     for (int i = 0; i < 9; ++i) {
         CUITextLabel* line = AddBrownLabel(0, y, 400, 30);
         line->SetAlignment(kAlignCenterMiddle);
+        line->SetFont(kCreditFont);
         line->SetText(GetText(kCreditTexts[i]));
         mCredits.push_back(line);
         y += 30.0f + (i == 0 || i == 2 || i == 4 ? 15.0f : 0.0f);

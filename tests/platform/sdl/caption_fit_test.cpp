@@ -63,6 +63,8 @@ const std::vector<SPlace>& Places() {
          2 * (150 - 88) - 8},
         {"options language caption (360 wide)", {573}, 17, 360},
         {"options cloud-save button (260 x 50)", {903}, 18, 260 - 8},
+        {"options credit line (400 wide)", {526, 533, 532, 528, 527, 531, 530, 529, 862}, 9, 400},
+        {"options link caption (400 wide)", {561}, 17, 400},
         {"quest row button (150 x 50)", {524, 519, 620}, 18, 150 - 2 * 16},
         {"follow button (150 x 50)", {555, 644}, 8, 150 - 2 * 16},
         {"tour length button (120 x 49)", {495, 496, 497, 498}, 8, 120 - 8},
