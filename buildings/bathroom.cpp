@@ -203,7 +203,7 @@ void CCombineBathroom::BuildVisitScript(CNPCObject* guest) {
 uint32_t CCombineBathroom::GetSaveSize() { return GetBaseSaveSize() + 8; }
 
 bool CCombineBathroom::Save(uint8_t* out, uint32_t size) {
-    if (!out || size < 8 || size != GetSaveSize()) return false;
+    if (!out || size < 8) return false;  // the base checks the rest of the size exactly
     CByteWriter timers(out, 8);
     timers.F32(mStallA);
     timers.F32(mStallB);

@@ -48,7 +48,7 @@ void CATM01::BuildVisitScript(CNPCObject* guest) {
 
 // The two seat timers lead the record, the base record follows them.
 bool CATM01::Save(uint8_t* out, uint32_t size) {
-    if (!out || size < 8 || size != GetSaveSize()) return false;
+    if (!out || size < 8) return false;  // the base checks the rest of the size exactly
     CByteWriter timers(out, 8);
     timers.F32(mSeatA);
     timers.F32(mSeatB);

@@ -55,7 +55,7 @@ uint32_t CGuestRoom::GetUsedState() const {
 uint32_t CGuestRoom::GetSaveSize() { return GetBaseSaveSize() + 4; }
 
 bool CGuestRoom::Save(uint8_t* out, uint32_t size) {
-    if (!out || size != GetSaveSize() || size < 4) return false;
+    if (!out || size < 4) return false;  // the base checks the rest of the size exactly
     const uint32_t state = GetUsedState();
     for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(state >> (8 * i));
     return CBaseBuildingObject::Save(out + 4, size - 4);

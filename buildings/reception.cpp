@@ -132,7 +132,7 @@ bool CReception::HitTestOverlay(float wx, float wy) {
 // Busy and serving flags lead the record (check-out busy, check-in busy, check-out serving,
 // check-in serving), the base record follows them.
 bool CReception::Save(uint8_t* out, uint32_t size) {
-    if (!out || size < 4 || size != GetSaveSize()) return false;
+    if (!out || size < 4) return false;  // the base checks the rest of the size exactly
     out[0] = mDeskBusy[0];
     out[1] = mDeskBusy[1];
     out[2] = mServing[0];

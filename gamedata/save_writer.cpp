@@ -68,8 +68,10 @@ void Work() {
             written = WriteFile(job.path.c_str(), stored.data(), static_cast<uint32_t>(stored.size())) != 0;
         else
             stored.clear();
+        // Grown back here to all of its room (zeros where nothing was written), so the next
+        // snapshot's own resize to that room writes nothing on the main thread.
+        job.image.resize(job.image.capacity());
         lock.lock();
-        job.image.clear();
         gWriter.spare = std::move(job.image);
         gWriter.outcome.stored = std::move(stored);
         gWriter.outcome.written = written;

@@ -17,8 +17,8 @@ using SaveWrittenFunction = std::function<void(std::vector<uint8_t> stored, bool
 bool StartSaveWrite(std::vector<uint8_t> image, bool (*seal)(std::vector<uint8_t>* image, std::vector<uint8_t>* stored),
                     std::string path, SaveWrittenFunction done);
 bool IsSaveWriteRunning();
-// The buffer of the last finished job, emptied but with its room, for the next snapshot:
-// a save then touches no fresh memory on the main thread.
+// The buffer of the last finished job for the next snapshot, its size grown to all of its
+// room: a save then touches no fresh memory and clears nothing on the main thread.
 std::vector<uint8_t> TakeSaveBuffer();
 // Blocks until the running write is done and its outcome handed over (quitting, a load, tests).
 void WaitForSaveWrite();

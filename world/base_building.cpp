@@ -715,16 +715,12 @@ bool CBaseBuildingObject::Save(uint8_t* out, uint32_t size) {
     w.U8(mLevel);
     w.U8(0);
     w.U32(mUpgradeStart);
-    w.U32(IsGuestRoom() ? GetOccupantId() : 0);
+    w.U32(GetOccupantId());  // 0 for every building but a guest room
     for (const SVisitorQueue& q : mSideQueues) w.U32(q.Count());
     w.Zeros(16);
     for (const SItemUse& use : mItemUses) w.U32(uint32_t(use.count) << 16 | use.item);
     for (uint64_t v : mExtraValues) w.U64(v);
-    for (const SVisitorQueue& q : mSideQueues) {
-        std::vector<uint32_t> ids(q.Count());
-        q.CopyIds(ids.data(), q.Count());
-        for (uint32_t id : ids) w.U32(id);
-    }
+    for (const SVisitorQueue& q : mSideQueues) q.ForEachId([&w](uint32_t id) { w.U32(id); });
     return w.Ok();
 }
 

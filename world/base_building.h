@@ -57,6 +57,10 @@ public:
     uint32_t Count() const { return static_cast<uint32_t>(mIds.size()); }
     // False when more than max guests are queued.
     bool CopyIds(uint32_t* out, uint32_t max) const;
+    template <typename F>
+    void ForEachId(F&& visit) const {
+        for (uint32_t id : mIds) visit(id);
+    }
     void Restore(const uint32_t* savedIds, uint32_t n, uint32_t buildingId, int32_t side);
     // Every queued guest leaves and is flagged removed; the queue ends empty.
     void Release();

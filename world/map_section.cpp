@@ -16,7 +16,12 @@ namespace {
 constexpr uint32_t kMaxSectionFloors = 10;     // counts above this are read as 10
 constexpr uint32_t kGuestRecordPrefix = 4;     // u32 size
 constexpr uint32_t kBuildingRecordPrefix = 4;  // u16 type, u16 size
-constexpr float kFullZoomOut = 0.01f;          // any factor this small stops at the lower bound
+// Objects sit apart on the heap and a snapshot is bound by fetching them: the object a few
+// places ahead in the list is asked for while the current one is written, its first lines
+// (where every record's fields are) at once.
+constexpr int kPrefetchAhead = 6;
+constexpr int kPrefetchLines = 8;
+constexpr float kFullZoomOut = 0.01f;  // any factor this small stops at the lower bound
 constexpr float kNewMapCameraBottom = 125.0f;
 
 struct SStarterBuilding {
@@ -107,32 +112,65 @@ void PutU32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-// Writes one floor's records at the writer's cursor; false when a record does not fit or
-// cannot be written.
+// A floor's guests with their record sizes, gathered while its buildings are written:
+// kept between saves so that a snapshot allocates nothing once it has grown.
+struct SPendingGuest {
+    CMapObject* guest;
+    uint32_t size;
+};
+std::vector<SPendingGuest> gPendingGuests;
+
+// Writes one floor's records at the writer's cursor, its guests before its buildings; false
+// when a record does not fit or cannot be written. One pass over the floor's list reads
+// each object once: the buildings are written as they come, then moved up behind the
+// guests' records.
 bool SaveFloorObjects(uint32_t floor, CByteWriter* w, uint8_t* base, uint32_t* guests, uint32_t* buildings) {
     *guests = 0;
     *buildings = 0;
-    for (CMapObject* o : GetFloorObjects(floor)) {
-        if (!IsSavableGuest(o)) continue;
-        const uint32_t size = o->GetSaveSize();
-        w->U32(size);
-        const size_t at = w->Position();
-        w->Zeros(size);
-        if (!w->Ok() || !o->Save(base + at, size)) return false;
-        ++*guests;
-    }
-    for (CMapObject* o : GetFloorObjects(floor)) {
-        if (!IsSavableBuilding(o)) continue;
+    gPendingGuests.clear();
+    uint64_t guestBytes = 0;
+    const size_t start = w->Position();
+    const MapObjectList& list = GetFloorObjects(floor);
+    auto ahead = list.begin();
+    for (int i = 0; i < kPrefetchAhead && ahead != list.end(); ++i) ++ahead;
+    for (CMapObject* o : list) {
+        if (ahead != list.end()) {
+            const char* p = reinterpret_cast<const char*>(*ahead);
+            for (int line = 0; line < kPrefetchLines; ++line) __builtin_prefetch(p + 64 * line);
+            ++ahead;
+        }
+        if (IsSavableGuest(o)) {
+            const uint32_t size = o->GetSaveSize();
+            gPendingGuests.push_back({o, size});
+            guestBytes += kGuestRecordPrefix + static_cast<uint64_t>(size);
+            continue;
+        }
+        if (o->GetKind() != kMapObjectBuilding || o->IsRemoved() || !o->IsSavable() || !gOps.getBuildingType) continue;
+        const int32_t type = gOps.getBuildingType(o);
+        if (type < 0) continue;
         const uint32_t size = o->GetSaveSize();
         if (size > 0xFFFF) return false;
-        w->U16(static_cast<uint16_t>(gOps.getBuildingType(o)));
+        w->U16(static_cast<uint16_t>(type));
         w->U16(static_cast<uint16_t>(size));
         const size_t at = w->Position();
         w->Zeros(size);
         if (!w->Ok() || !o->Save(base + at, size)) return false;
         ++*buildings;
     }
-    return w->Ok();
+    const size_t buildingEnd = w->Position();
+    w->Zeros(static_cast<size_t>(guestBytes));  // the room the guests' records take
+    if (!w->Ok()) return false;
+    std::memmove(base + start + guestBytes, base + start, buildingEnd - start);
+    std::memset(base + start, 0, static_cast<size_t>(guestBytes));
+    size_t at = start;
+    for (const SPendingGuest& g : gPendingGuests) {
+        PutU32(base + at, g.size);
+        at += kGuestRecordPrefix;
+        if (!g.guest->Save(base + at, g.size)) return false;
+        at += g.size;
+        ++*guests;
+    }
+    return true;
 }
 
 // Reads one floor's records. Counts are checked against the bytes left before anything is
