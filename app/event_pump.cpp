@@ -8,7 +8,7 @@
 #include "app/game_view_controller.h"
 #include "app/main_app_delegate.h"
 #include "engine/text_field.h"
-#include "engine/touch_dispatch.h"
+#include "game/touch_dispatch.h"
 #include "ui/window_stack.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "app/main_app_delegate.h"
 #include "app/platform_backends.h"
 #include "engine/files.h"
-#include "engine/game_core.h"
 #include "engine/screen_metrics.h"
 #include "engine/screenshot.h"
+#include "game/game_core.h"
 #include "platform/gl/gl_gpu.h"
 #include "platform/gpu.h"
 #include "text/glyph_cache.h"
@@ -119,7 +119,7 @@ bool GameViewController::viewDidLoad(const SViewConfig& config) {
         return false;
     }
     SDL_GL_SetSwapInterval(config.vsync ? SwapIntervalFor(window) : 0);
-    SetScreenSize(width, height);
+    if (SetScreenSize(width, height)) RequestReinit();
     SetGlyphRasterScale(1.0f / GetScreenScale());
     viewSafeAreaInsetsDidChange();
     SetScreenshotSource([this](SRgbaImage* image) { return takeScreenshot(image); });

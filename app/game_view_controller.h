@@ -7,7 +7,7 @@
 
 #include "app/view_geometry.h"
 #include "engine/png_writer.h"
-#include "engine/touch_dispatch.h"
+#include "game/touch_dispatch.h"
 
 struct SDL_Window;
 class GameViewRenderer;

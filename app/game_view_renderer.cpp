@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include "engine/game_core.h"
 #include "engine/screen_metrics.h"
 #include "engine/screenshot.h"
+#include "game/game_core.h"
 #include "platform/gl/gl_gpu.h"
 
 GameViewRenderer::GameViewRenderer(SDL_Window* view, CGlGpuDevice* device)

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/touch_dispatch.h"
+#include "game/touch_dispatch.h"
 
 namespace {
 constexpr int64_t kMaxScriptFrame = int64_t{1} << 40;

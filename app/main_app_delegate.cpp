@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "app/game_view_controller.h"
-#include "engine/game_core.h"
 #include "engine/launch_url.h"
+#include "game/game_core.h"
 #include "gamedata/save_file.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/random.h"
 #include "engine/screen_metrics.h"
 #include "engine/text_field.h"
-#include "engine/touch_dispatch.h"
+#include "game/touch_dispatch.h"
 #include "platform/sdl/single_instance.h"
 
 namespace {

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "engine/clock.h"
-#include "engine/game_core.h"
 #include "engine/random.h"
+#include "game/game_core.h"
+#include "gamedata/autosave.h"
 #include "gamedata/save_file.h"
 #include "hotel_builder.h"
 #include "platform/gpu.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/game_core.h"
+#include "engine/clock.h"
 #include "gamedata/building_defs.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/game_core.h"
+#include "engine/clock.h"
 #include "gamedata/save_file.h"
 #include "world/building_draw.h"
 #include "world/npc_object.h"

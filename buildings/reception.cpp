@@ -1,6 +1,6 @@
 #include "buildings/reception.h"
 
-#include "engine/game_core.h"
+#include "engine/clock.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/save_file.h"
 #include "world/building_draw.h"

@@ -1,6 +1,6 @@
 #include "buildings/street_pieces.h"
 
-#include "engine/game_core.h"
+#include "engine/clock.h"
 #include "gamedata/building_defs.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/save_file.h"

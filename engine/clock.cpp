@@ -2,10 +2,17 @@
 
 #include <sys/time.h>
 
+#include <cmath>
+
 namespace {
 uint32_t gTimeCache = 0;
 bool gFake = false;
 uint64_t gFakeMilliseconds = 0;
+
+constexpr float kPulsePeriodSeconds = 1.5f;
+constexpr float kPulsePhaseScale = 6.285714f;  // 44/7, the game's own "2 pi"
+float gPulseTime = 0.0f;
+float gPulseValue = 0.0f;
 }  // namespace
 
 uint64_t GetTimeMilliseconds() {
@@ -41,3 +48,16 @@ void UseWallClock() {
 }
 
 bool IsFakeClock() { return gFake; }
+
+void AdvancePulse(float dt) {
+    gPulseTime += dt;
+    if (gPulseTime > kPulsePeriodSeconds) gPulseTime -= kPulsePeriodSeconds;
+    gPulseValue = sinf(gPulseTime / kPulsePeriodSeconds * kPulsePhaseScale);
+}
+
+float GetPulse() { return gPulseValue; }
+
+void ResetPulse() {
+    gPulseTime = 0.0f;
+    gPulseValue = 0.0f;
+}

@@ -1,4 +1,5 @@
-// The two wall clocks of the game. The source is injectable so that a headless run
+// The two wall clocks of the game, and the pulse that blinking and bobbing things follow. The source is injectable so
+// that a headless run
 // (--clock, --fixed-dt) or a test repeats exactly.
 #pragma once
 
@@ -18,3 +19,9 @@ void AdvanceFakeClock(uint64_t milliseconds);
 void SetFakeClock(uint64_t milliseconds);
 void UseWallClock();
 bool IsFakeClock();
+
+// The pulse: a sine over a 1.5 s period that the game scene advances once a frame, so
+// every blinking label and bobbing marker beats together.
+void AdvancePulse(float dt);
+float GetPulse();
+void ResetPulse();

@@ -1,5 +1,5 @@
-// Local reminder notifications: permission, the reminders scheduled when the game
-// goes to the background, and clearing them when it comes back.
+// Local reminder notifications: permission, scheduling and merging the reminders, and
+// clearing them when the game comes back.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,6 @@ uint8_t IsNotificationAuthorized();
 // Set on the main thread from the platform's answer.
 void SetNotificationAuthorized(uint8_t authorized);
 void RequestNotificationAuthorization();
-void ScheduleReminderNotifications();
 void ScheduleNotification(const std::string& text, uint32_t delaySeconds);
 void ClearNotifications();
 

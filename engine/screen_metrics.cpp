@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/game_core.h"
-
 const SDeviceResolution kDeviceResolutions[kDeviceResolutionCount] = {
     {768, 1024, 768, 1024, 1.0f},
     {768, 1024, 1536, 2048, 0.5f},
@@ -71,11 +69,11 @@ void ComputeScreenMetrics(SScreenMetrics* metrics, uint32_t width, uint32_t heig
     metrics->scale = scale;
 }
 
-void SetScreenSize(uint32_t width, uint32_t height) {
+bool SetScreenSize(uint32_t width, uint32_t height) {
     const uint32_t oldWidth = gMetrics.deviceWidth;
     const uint32_t oldHeight = gMetrics.deviceHeight;
     ComputeScreenMetrics(&gMetrics, width, height);
-    if (gMetrics.deviceWidth != oldWidth || gMetrics.deviceHeight != oldHeight) RequestReinit();
+    return gMetrics.deviceWidth != oldWidth || gMetrics.deviceHeight != oldHeight;
 }
 
 void ComputeMetricsKeepingLayout(SScreenMetrics* metrics, uint32_t width, uint32_t height) {

@@ -31,8 +31,9 @@ extern const SDeviceResolution kDeviceResolutions[kDeviceResolutionCount];
 // Fills the size fields of the record for a drawable of width x height pixels (either
 // orientation); the safe-area insets are left as they are.
 void ComputeScreenMetrics(SScreenMetrics* metrics, uint32_t width, uint32_t height);
-// Recomputes the global record; a new device size asks the game core to rebuild.
-void SetScreenSize(uint32_t width, uint32_t height);
+// Recomputes the global record. True when the device size is new, which the caller
+// answers by rebuilding the game for it.
+bool SetScreenSize(uint32_t width, uint32_t height);
 // A window that changed size while the game runs: the logical screen stays and the
 // drawable becomes the largest one of its shape in width x height pixels (the whole
 // window when a start at that size would give the same logical screen, with the same

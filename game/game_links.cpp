@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/game_core.h"
+#include "game/game_core.h"
+#include "game/game_online_links.h"
+#include "game/game_player_world.h"
 #include "game/progress_links.h"
 #include "gamedata/building_inventory.h"
-#include "gamedata/game_player_world.h"
 #include "gamedata/player_world.h"
 #include "gamedata/save_file.h"
-#include "online/game_online_links.h"
 #include "online/online_host.h"
 #include "windows/main_screen/main_window.h"
 #include "windows/shared/account_calls.h"
@@ -30,6 +30,7 @@ void InstallGameLinks() {
     InstallInventoryBuildingOps();
     SetAccountCalls(nullptr);
     InstallScreenLinks();
+    GetWindowLinks().enterMainGame = EnterMainGame;
     InstallProgressLinks();
     SetWorldNoticeLinks({[](CMapObject* guest) {
         if (CMainWindow* main = GetMainWindow()) main->AddGuestToast(guest);
@@ -110,6 +111,7 @@ std::vector<std::string> FindMissingGameLinks() {
     NEED(window, openPlacement);
     NEED(window, questMilestone);
     NEED(window, markQuestDone);
+    NEED(window, enterMainGame);
 
     const SProgressWindowHooks& progress = GetProgressWindowHooks();
     NEED(progress, showErrorCode);

@@ -1,6 +1,6 @@
 #include "game/progress_links.h"
 
-#include "engine/game_core.h"
+#include "game/game_core.h"
 #include "ui/tutorial_marker.h"
 #include "windows/building/build_floor_window.h"
 #include "windows/building/placement_window.h"

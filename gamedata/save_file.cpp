@@ -8,9 +8,9 @@
 
 #include "engine/clock.h"
 #include "engine/files.h"
-#include "engine/game_core.h"
 #include "engine/sha256.h"
 #include "engine/zlib_helpers.h"
+#include "gamedata/autosave.h"
 #include "gamedata/building_inventory.h"
 #include "gamedata/guest_types.h"
 #include "gamedata/item_stock.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/game_core.h"
+#include "engine/clock.h"
 #include "engine/screen_metrics.h"
 #include "engine/text_field.h"
 #include "engine/utf8.h"

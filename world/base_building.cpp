@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "engine/clock.h"
-#include "engine/game_core.h"
 #include "gamedata/building_defs.h"
 #include "gamedata/byte_io.h"
 #include "gamedata/player_profile.h"

@@ -13,7 +13,7 @@
 #include "engine/event_manager.h"
 #include "engine/screen_metrics.h"
 #include "engine/text_field.h"
-#include "engine/touch_dispatch.h"
+#include "game/touch_dispatch.h"
 #include "ui/ui_window.h"
 #include "ui/window_stack.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "engine/game_core.h"
 #include "engine/screen_metrics.h"
+#include "game/game_core.h"
 #include "support/png_writer.h"
 #include "text/glyph_cache.h"
 

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "engine/game_core.h"
-
 namespace {
 
 TEST(ScreenMetrics, LogicalSizeForDrawable) {
@@ -68,14 +66,8 @@ TEST(ScreenMetrics, EveryTableRowIsFoundInBothOrientations) {
 
 TEST(ScreenMetrics, OnlyANewDeviceSizeAsksForARebuild) {
     SetScreenSize(1280, 720);
-    RequestReinit();
-    InitGame();  // clears the request
-    ReleaseGame();
-    ASSERT_FALSE(IsReinitRequested());
-    SetScreenSize(720, 1280);  // same device once turned landscape
-    EXPECT_FALSE(IsReinitRequested());
-    SetScreenSize(2048, 1536);
-    EXPECT_TRUE(IsReinitRequested());
+    EXPECT_FALSE(SetScreenSize(720, 1280));  // same device once turned landscape
+    EXPECT_TRUE(SetScreenSize(2048, 1536));
     EXPECT_EQ(GetScreenWidth(), 1024u);
     EXPECT_EQ(GetDeviceHeight(), 1536u);
 }

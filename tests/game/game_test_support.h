@@ -15,11 +15,11 @@
 
 #include "engine/clock.h"
 #include "engine/files.h"
-#include "engine/game_core.h"
 #include "engine/random.h"
 #include "engine/screen_metrics.h"
 #include "engine/text_field.h"
-#include "engine/touch_dispatch.h"
+#include "game/game_core.h"
+#include "game/touch_dispatch.h"
 #include "ui/tutorial_marker.h"
 #include "ui/ui_button.h"
 #include "ui/ui_scroller.h"

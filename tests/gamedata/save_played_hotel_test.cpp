@@ -12,8 +12,8 @@
 
 #include "engine/clock.h"
 #include "engine/files.h"
-#include "engine/game_core.h"
 #include "engine/random.h"
+#include "game/game_core.h"
 #include "gamedata/building_inventory.h"
 #include "gamedata/guest_types.h"
 #include "gamedata/player_profile.h"

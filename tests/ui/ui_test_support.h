@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/event_manager.h"
-#include "engine/touch_dispatch.h"
+#include "game/touch_dispatch.h"
 #include "tests/ui/fake_ui_backend.h"
 #include "ui/ui_window.h"
 #include "ui/window_stack.h"

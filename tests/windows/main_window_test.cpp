@@ -1,6 +1,6 @@
 #include "windows/main_screen/main_window.h"
 
-#include "engine/game_core.h"
+#include "game/game_core.h"
 #include "gamedata/building_levels.h"
 #include "tests/windows/windows_test_support.h"
 #include "world/base_building.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/screen_metrics.h"
-#include "engine/touch_dispatch.h"
+#include "game/touch_dispatch.h"
 #include "tests/online/online_fixture.h"
 #include "tests/ui/fake_ui_backend.h"
 #include "text/localization.h"

@@ -1,10 +1,12 @@
 #include "windows/title/title_screen.h"
 
-#include "engine/game_core.h"
+#include "game/game_core.h"
 #include "tests/windows/windows_test_support.h"
+#include "windows/main_screen/main_window.h"
 #include "windows/shared/account_calls.h"
 #include "windows/shared/loading_overlay.h"
 #include "windows/shared/message_box.h"
+#include "windows/shared/window_links.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ class TitleScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        GetWindowLinks().enterMainGame = EnterMainGame;
         calls.loadAccountFile = [this] { return hasAccountFile; };
         calls.getUserId = [this] { return userId; };
         calls.setUserId = [this](uint32_t id) { userId = id; };
@@ -27,6 +30,7 @@ protected:
     }
     void TearDown() override {
         SetAccountCalls(nullptr);
+        GetWindowLinks().enterMainGame = nullptr;
         ScreenTest::TearDown();
     }
     void Open() {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/event_manager.h"
-#include "engine/touch_dispatch.h"
+#include "game/touch_dispatch.h"
 #include "gamedata/player_profile.h"
 #include "tests/ui/fake_ui_backend.h"
 #include "text/localization.h"

@@ -9,7 +9,7 @@
 #include "buildings/shop_template.h"
 #include "engine/clock.h"
 #include "engine/event_manager.h"
-#include "engine/game_core.h"
+#include "game/game_core.h"
 #include "gamedata/building_defs.h"
 #include "gamedata/building_inventory.h"
 #include "gamedata/building_levels.h"

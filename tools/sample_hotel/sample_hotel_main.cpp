@@ -9,8 +9,8 @@
 
 #include "engine/clock.h"
 #include "engine/files.h"
-#include "engine/game_core.h"
 #include "engine/random.h"
+#include "game/game_core.h"
 #include "gamedata/save_file.h"
 #include "hotel_builder.h"
 #include "platform/gpu.h"

@@ -1,6 +1,7 @@
 #include "windows/building/placement_window.h"
 
-#include "engine/game_core.h"
+#include "engine/clock.h"
+#include "gamedata/autosave.h"
 #include "gamedata/building_inventory.h"
 #include "gamedata/building_levels.h"
 #include "gamedata/coin_packs.h"

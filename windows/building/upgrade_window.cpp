@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/event_manager.h"
-#include "engine/game_core.h"
 #include "engine/screen_metrics.h"
+#include "gamedata/autosave.h"
 #include "gamedata/building_defs.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"

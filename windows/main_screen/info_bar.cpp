@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/clock.h"
 #include "engine/event_manager.h"
-#include "engine/game_core.h"
 #include "engine/screen_metrics.h"
 #include "gamedata/building_defs.h"
 #include "gamedata/building_levels.h"

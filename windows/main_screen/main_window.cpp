@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "engine/game_core.h"
+#include "engine/clock.h"
 #include "engine/screen_metrics.h"
+#include "gamedata/autosave.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "gamedata/tour_record.h"
@@ -29,6 +30,8 @@
 #include "world/world_sprites.h"
 
 namespace {
+
+CMainWindow* gShownMainWindow = nullptr;
 
 constexpr float kLongPressSeconds = 0.5f;
 constexpr float kDragStartSquared = 100.0f;  // 10 logical units from the touch start
@@ -90,11 +93,18 @@ CMainWindow::CMainWindow() : CGameWindow(kHandlerIdMainWindow) {
     mInfoBar.SetOwner(this);
 }
 
-// The window stack may delete the main window by other means than ExitGameScene;
-// the game core must then forget it so that GetMainWindow never returns freed memory.
+// The window stack may delete the main window by other means than the scene switch;
+// it is then forgotten, so that GetMainWindow never returns freed memory.
 CMainWindow::~CMainWindow() {
     SetDraggedMapObject(nullptr);
-    ForgetMainWindow(this);
+    if (gShownMainWindow == this) SetMainWindow(nullptr);
+}
+
+CMainWindow* GetMainWindow() { return gShownMainWindow; }
+
+void SetMainWindow(CMainWindow* window) {
+    gShownMainWindow = window;
+    SetMainGameRunning(window != nullptr);
 }
 
 CBaseBuildingObject* CMainWindow::GetHeldBuilding() const { return AsBuilding(Resolve(mHeldId)); }

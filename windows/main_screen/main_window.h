@@ -101,3 +101,8 @@ private:
     int32_t mLastTutorialStep = 8;                          // 8: none shown yet
     uint32_t mVisitedOwnerId = 0;
 };
+
+// The main window on screen, or null on the title screen. The game's scene switch sets
+// it; a main window that is deleted by other means clears it itself.
+CMainWindow* GetMainWindow();
+void SetMainWindow(CMainWindow* window);

@@ -1,6 +1,5 @@
 #include "windows/shared/screen_links.h"
 
-#include "engine/game_core.h"
 #include "windows/building/placement_window.h"
 #include "windows/main_screen/info_bar.h"
 #include "windows/main_screen/main_window.h"

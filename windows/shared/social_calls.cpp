@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/game_core.h"
 #include "online/online_host.h"
 #include "windows/building/shop_window.h"
 #include "windows/main_screen/main_window.h"

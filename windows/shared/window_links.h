@@ -26,6 +26,8 @@ struct SWindowLinks {
     // The milestone number of a quest row, and showing the row as done.
     std::function<int32_t(CQuestDetailWidget*)> questMilestone;
     std::function<void(CQuestDetailWidget*)> markQuestDone;
+    // The title screen's way into the hotel: the game's scene switch opens the main window.
+    std::function<void()> enterMainGame;
 };
 
 void SetWindowLinks(const SWindowLinks& links);

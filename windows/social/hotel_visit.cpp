@@ -1,9 +1,9 @@
 #include "windows/social/hotel_visit.h"
 
 #include "engine/files.h"
-#include "engine/game_core.h"
 #include "gamedata/save_file.h"
 #include "text/localization.h"
+#include "windows/main_screen/main_window.h"
 #include "windows/shared/message_box.h"
 #include "windows/shared/social_calls.h"
 

@@ -1,7 +1,6 @@
 #include "windows/title/title_screen.h"
 
 #include "engine/event_manager.h"
-#include "engine/game_core.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/save_file.h"
 #include "text/localization.h"
@@ -11,6 +10,7 @@
 #include "windows/shared/account_calls.h"
 #include "windows/shared/loading_overlay.h"
 #include "windows/shared/message_box.h"
+#include "windows/shared/window_links.h"
 #include "windows/title/save_notice.h"
 #include "windows/title/secure_account_screen.h"
 #include "world/map_view.h"
@@ -200,7 +200,7 @@ void CTitleScreen::ShowRetryDialog(uint32_t textId, int32_t retryEvent) {
 void CTitleScreen::Enter() {
     if (mEntered) return;
     mEntered = 1;
-    EnterMainGame();
+    GetWindowLinks().enterMainGame();
     Close();
 }
 

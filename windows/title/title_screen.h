@@ -1,6 +1,6 @@
 // The title screen: the hotel behind a menu, and the account flow that decides on its
 // first update whether the player logs in, restores the cloud save, gets a new
-// account or simply starts. It ends in EnterMainGame.
+// account or simply starts. It ends in the window link that enters the main game.
 #pragma once
 
 #include <cstdint>

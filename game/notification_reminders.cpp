@@ -1,5 +1,7 @@
 // Gathers the reminders from the game's state (pending buildings, the tour, the texts)
 // and schedules them, and asks for permission on the player's behalf.
+#include "game/notification_reminders.h"
+
 #include <cstdio>
 #include <string>
 

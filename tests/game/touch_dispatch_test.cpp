@@ -1,4 +1,4 @@
-#include "engine/touch_dispatch.h"
+#include "game/touch_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_core.h"
 #include "engine/screen_metrics.h"
+#include "game/game_core.h"
 
 namespace {
 

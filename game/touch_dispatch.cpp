@@ -1,9 +1,9 @@
-#include "engine/touch_dispatch.h"
+#include "game/touch_dispatch.h"
 
 #include <cmath>
 
-#include "engine/game_core.h"
 #include "engine/screen_metrics.h"
+#include "game/game_core.h"
 #include "ui/window_stack.h"
 
 namespace {

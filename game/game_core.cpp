@@ -1,6 +1,4 @@
-#include "engine/game_core.h"
-
-#include <cmath>
+#include "game/game_core.h"
 
 #include "engine/clock.h"
 #include "engine/event_manager.h"
@@ -8,10 +6,12 @@
 #include "engine/notifications.h"
 #include "engine/random.h"
 #include "engine/screenshot.h"
-#include "engine/subsystems.h"
 #include "engine/text_field.h"
-#include "engine/touch_dispatch.h"
 #include "game/game_links.h"
+#include "game/notification_reminders.h"
+#include "game/subsystems.h"
+#include "game/touch_dispatch.h"
+#include "gamedata/autosave.h"
 #include "gamedata/building_inventory.h"
 #include "gamedata/building_levels.h"
 #include "gamedata/player_profile.h"
@@ -35,10 +35,7 @@
 
 namespace {
 
-constexpr float kAutosaveSeconds = 5.0f;
 constexpr float kPlayTickSeconds = 1.0f;
-constexpr float kPulsePeriodSeconds = 1.5f;
-constexpr float kPulsePhaseScale = 6.285714f;  // 44/7, the game's own "2 pi"
 constexpr float kMaxFrameDtSeconds = 0.25f;
 constexpr float kTapMarkerFadePerSecond = 3.0f;
 constexpr float kTapMarkerSize = 48.0f;  // logical units when fully grown
@@ -49,12 +46,7 @@ struct SGameCoreState {
     uint8_t reinitRequested = 0;
     bool haveLastFrameTime = false;
     uint64_t lastFrameMilliseconds = 0;
-    uint8_t inGame = 0;
-    CMainWindow* mainWindow = nullptr;
-    float autosaveTimer = kAutosaveSeconds;
     float playTimeTimer = kPlayTickSeconds;
-    float pulseTime = 0.0f;
-    float pulseValue = 0.0f;
     CUIImage* tapMarker = nullptr;
     float tapMarkerAlpha = 0.0f;
     float tapMarkerX = 0.0f;
@@ -102,6 +94,9 @@ bool IsReinitRequested() { return gCore.reinitRequested != 0; }
 void ResetGameCoreState() {
     delete gCore.tapMarker;
     gCore = SGameCoreState{};
+    SetMainWindow(nullptr);
+    ResetPulse();
+    ResetAutosaveTimer();
 }
 
 void UpdateFrame() {
@@ -150,18 +145,17 @@ int EnterGameScene() {
     delete gCore.tapMarker;
     gCore.tapMarker = new CUIImage(kTapMarkerSprite);
     gCore.tapMarker->SetColor(1.0f, 1.0f, 1.0f, gCore.tapMarkerAlpha);
-    gCore.autosaveTimer = kAutosaveSeconds;
+    ResetAutosaveTimer();
     return 1;
 }
 
 void ExitGameScene() {
     delete gCore.tapMarker;
     gCore.tapMarker = nullptr;
-    if (CMainWindow* window = gCore.mainWindow) {
-        gCore.mainWindow = nullptr;
+    if (CMainWindow* window = GetMainWindow()) {
+        SetMainWindow(nullptr);
         window->Close();
     }
-    gCore.inGame = 0;
     FreeNPCPartTables();
     CloseAllWindows();
     ClearWorld();
@@ -170,39 +164,22 @@ void ExitGameScene() {
     if (CBuildingInventory* inventory = CBuildingInventory::GetInstance()) inventory->Clear();
     RemoveGameLinks();
     ClearBuildingLevelIndex();
-    gCore.autosaveTimer = kAutosaveSeconds;
+    ResetAutosaveTimer();
 }
 
 void OpenTitleScreen() {
-    gCore.inGame = 0;
     CTitleScreen* title = new CTitleScreen();
     title->Show();
 }
 
 void EnterMainGame() {
     CMainWindow* window = new CMainWindow();
-    gCore.mainWindow = window;
+    SetMainWindow(window);
     window->Show();
-    gCore.inGame = 1;
 }
-
-CMainWindow* GetMainWindow() { return gCore.mainWindow; }
-
-void ForgetMainWindow(CMainWindow* window) {
-    if (gCore.mainWindow == window) {
-        gCore.mainWindow = nullptr;
-        gCore.inGame = 0;
-    }
-}
-
-bool IsInMainGame() { return gCore.inGame != 0; }
-
-void ResetAutosaveTimer() { gCore.autosaveTimer = kAutosaveSeconds; }
 
 void UpdateGameScene(float dt) {
-    gCore.pulseTime += dt;
-    if (gCore.pulseTime > kPulsePeriodSeconds) gCore.pulseTime -= kPulsePeriodSeconds;
-    gCore.pulseValue = sinf(gCore.pulseTime / kPulsePeriodSeconds * kPulsePhaseScale);
+    AdvancePulse(dt);
 
     ProcessWindowCloseRequests();
     UpdateWindows(dt);
@@ -218,12 +195,8 @@ void UpdateGameScene(float dt) {
         }
     }
 
-    if (gCore.inGame == 1 && !IsVisitMode()) {
-        gCore.autosaveTimer -= dt;
-        if (gCore.autosaveTimer < 0.0f) {
-            SaveGame(0);
-            gCore.autosaveTimer = kAutosaveSeconds;
-        }
+    if (IsInMainGame() && !IsVisitMode()) {
+        TickAutosave(dt);
         gCore.playTimeTimer -= dt;
         if (gCore.playTimeTimer <= 0.0f) {
             gCore.playTimeTimer = kPlayTickSeconds;
@@ -248,8 +221,6 @@ void SetTapMarker(int x, int y) {
 
 void OnTouchReleased(float x, float y) { SetTapMarker(static_cast<int>(x), static_cast<int>(y)); }
 
-float GetPulse() { return gCore.pulseValue; }
-
 void OnEnterForeground() { CancelTouches(); }
 
 void OnResignActive() {
@@ -271,7 +242,6 @@ void OnBecomeActive() {
 }
 
 float GetLastFrameDt() { return gCore.lastDt; }
-float GetAutosaveTimer() { return gCore.autosaveTimer; }
 float GetPlayTimeTimer() { return gCore.playTimeTimer; }
 float GetTapMarkerAlpha() { return gCore.tapMarkerAlpha; }
 CUIImage* GetTapMarkerImage() { return gCore.tapMarker; }

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-class CMainWindow;
-
 int InitGame();
 void ReleaseGame();
 void UpdateFrame();
@@ -16,18 +14,11 @@ int EnterGameScene();
 void ExitGameScene();
 void OpenTitleScreen();
 void EnterMainGame();
-CMainWindow* GetMainWindow();
-// The main window calls this when it is deleted, so that no stale pointer remains.
-void ForgetMainWindow(CMainWindow* window);
-bool IsInMainGame();
-
-void ResetAutosaveTimer();
 void UpdateGameScene(float dt);
 void DrawGameScene();
 
 void SetTapMarker(int x, int y);
 void OnTouchReleased(float x, float y);
-float GetPulse();
 
 void OnEnterForeground();
 void OnResignActive();
@@ -36,7 +27,6 @@ void OnEnterBackground();
 
 // The time step of the last UpdateFrame, and values the tests read.
 float GetLastFrameDt();
-float GetAutosaveTimer();
 float GetPlayTimeTimer();
 float GetTapMarkerAlpha();
 class CUIImage;

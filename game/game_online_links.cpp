@@ -1,10 +1,10 @@
-#include "online/game_online_links.h"
+#include "game/game_online_links.h"
 
 #include <vector>
 
 #include "engine/event_manager.h"
 #include "engine/event_message.h"
-#include "engine/game_core.h"
+#include "game/game_core.h"
 #include "gamedata/save_file.h"
 #include "online/account_file.h"
 #include "online/game_server.h"

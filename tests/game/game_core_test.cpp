@@ -1,4 +1,4 @@
-#include "engine/game_core.h"
+#include "game/game_core.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 
 #include "engine/clock.h"
 #include "engine/random.h"
-#include "engine/subsystems.h"
+#include "game/subsystems.h"
+#include "gamedata/autosave.h"
 #include "ui/ui_image.h"
 #include "windows/main_screen/main_window.h"
 

@@ -1,4 +1,4 @@
-#include "engine/subsystems.h"
+#include "game/subsystems.h"
 
 #include "engine/event_manager.h"
 #include "engine/files.h"

@@ -1,7 +1,7 @@
-#include "gamedata/game_player_world.h"
+#include "game/game_player_world.h"
 
-#include "engine/game_core.h"
 #include "engine/notifications.h"
+#include "game/game_core.h"
 #include "gamedata/player_world.h"
 #include "online/account_file.h"
 #include "online/game_server.h"

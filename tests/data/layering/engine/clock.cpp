@@ -1,0 +1,3 @@
+#include "engine/clock.h"
+
+#include "game/scene.h"
