@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/event_pump.h"
@@ -27,6 +28,23 @@ namespace {
 constexpr uint32_t kFramesPerSecond = 60;
 constexpr uint32_t kMinimisedPollMs = 100;      // event wait while no frames run
 constexpr uint64_t kScriptedTouchIdentity = 1;  // the one finger of --input
+
+// FILE-<frame>.png beside FILE (the extension, if any, moves after the frame).
+std::string NumberedShotPath(const std::string& file, int64_t frame) {
+    const size_t slash = file.find_last_of('/');
+    const size_t dot = file.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string stem = hasExtension ? file.substr(0, dot) : file;
+    const std::string extension = hasExtension ? file.substr(dot) : ".png";
+    return stem + "-" + std::to_string(frame) + extension;
+}
+
+bool WriteShot(GameViewController& view, const std::string& file) {
+    SRgbaImage image;
+    if (view.takeScreenshot(&image) && WritePngFile(file, image)) return true;
+    std::fprintf(stderr, "lumbrevale: cannot write %s\n", file.c_str());
+    return false;
+}
 
 void DispatchScripted(const std::vector<SScriptedTouch>& script, size_t* next, int64_t frame) {
     const float scale = GetScreenScale();
@@ -130,16 +148,12 @@ int RunShell(const SLaunchOptions& options) {
         view.renderer()->drawInView(view.geometry());
         if (options.fixedDt) AdvanceFakeClock(stepMs);
         ++frame;
+        if (options.screenshotEvery && !options.screenshotFile.empty() && frame % *options.screenshotEvery == 0)
+            WriteShot(view, NumberedShotPath(options.screenshotFile, frame));
     }
 
     int status = 0;
-    if (!options.screenshotFile.empty()) {
-        SRgbaImage image;
-        if (!view.takeScreenshot(&image) || !WritePngFile(options.screenshotFile, image)) {
-            std::fprintf(stderr, "lumbrevale: cannot write %s\n", options.screenshotFile.c_str());
-            status = 1;
-        }
-    }
+    if (!options.screenshotFile.empty() && !WriteShot(view, options.screenshotFile)) status = 1;
     if (!IsShellTerminated()) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;

@@ -30,7 +30,8 @@ bool ParseSize(const std::string& text, uint32_t* w, uint32_t* h) {
 
 const char* GetLaunchOptionsUsage() {
     return "usage: lumbrevale [URL] [--data-dir DIR] [--size WxH] [--frames N] [--fixed-dt S] [--clock T]\n"
-           "                  [--seed N] [--input FILE] [--screenshot FILE] [--simulate SAVE]\n";
+           "                  [--seed N] [--input FILE] [--screenshot FILE]\n"
+           "                  [--screenshot-every N] [--simulate SAVE]\n";
 }
 
 bool ParseLaunchOptions(const std::vector<std::string>& args, SLaunchOptions* options, std::string* error) {
@@ -76,6 +77,10 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, SLaunchOptions* op
             options->inputFile = value;
         } else if (arg == "--screenshot") {
             options->screenshotFile = value;
+        } else if (arg == "--screenshot-every") {
+            int64_t n = 0;
+            ok = ParseNumber(value, &n) && n > 0;
+            if (ok) options->screenshotEvery = n;
         } else if (arg == "--simulate") {
             options->simulateSave = value;
         } else {

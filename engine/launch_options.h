@@ -12,14 +12,15 @@ struct SLaunchOptions {
     uint32_t width = 1280;  // --size WxH (drawable pixels)
     uint32_t height = 720;
     bool sizeGiven = false;
-    std::optional<int64_t> frames;  // --frames N: quit after N frames
-    std::optional<double> fixedDt;  // --fixed-dt S: the fake clock advances S per frame
-    std::optional<uint64_t> clock;  // --clock T: the fake clock starts at T seconds
-    std::optional<uint32_t> seed;   // --seed N
-    std::string inputFile;          // --input FILE: scripted touches
-    std::string screenshotFile;     // --screenshot FILE: PNG of the last frame
-    std::string simulateSave;       // --simulate SAVE: no window, run the saved hotel
-    std::string launchUrl;          // first argument that is not an option
+    std::optional<int64_t> frames;           // --frames N: quit after N frames
+    std::optional<double> fixedDt;           // --fixed-dt S: the fake clock advances S per frame
+    std::optional<uint64_t> clock;           // --clock T: the fake clock starts at T seconds
+    std::optional<uint32_t> seed;            // --seed N
+    std::string inputFile;                   // --input FILE: scripted touches
+    std::string screenshotFile;              // --screenshot FILE: PNG of the last frame
+    std::optional<int64_t> screenshotEvery;  // --screenshot-every N: also FILE-<frame>.png every N frames
+    std::string simulateSave;                // --simulate SAVE: no window, run the saved hotel
+    std::string launchUrl;                   // first argument that is not an option
 };
 
 // Parses argv[1..]; on a bad option returns false with a message in *error.

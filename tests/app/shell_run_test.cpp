@@ -27,16 +27,20 @@ uint32_t BigEndian32(const unsigned char* p) {
 }
 
 // The whole shell headless: a portrait size is turned landscape, and the screenshot
-// is the drawable in pixels.
+// is the drawable in pixels; with --screenshot-every a numbered shot is written beside it.
 TEST(ShellRun, PortraitSizeRunsLandscapeAndWritesTheDrawable) {
-    const std::string png = ::testing::TempDir() + "shell_run_" + std::to_string(getpid()) + ".png";
+    const std::string stem = ::testing::TempDir() + "shell_run_" + std::to_string(getpid());
+    const std::string png = stem + ".png";
+    const std::string shot15 = stem + "-15.png";
     std::remove(png.c_str());
+    std::remove(shot15.c_str());
     SLaunchOptions options;
     options.width = 1125;
     options.height = 2436;
     options.frames = 30;
     options.fixedDt = 1.0 / 60.0;
     options.screenshotFile = png;
+    options.screenshotEvery = 15;
     {
 #if defined(__SANITIZE_ADDRESS__)
         // Mesa's GL driver leaks a little per context, in frames no suppression can name.
@@ -44,6 +48,7 @@ TEST(ShellRun, PortraitSizeRunsLandscapeAndWritesTheDrawable) {
 #endif
         ASSERT_EQ(RunShell(options), 0);
     }
+    EXPECT_TRUE(std::filesystem::exists(shot15));
     EXPECT_EQ(GetScreenWidth(), 1516u);
     EXPECT_EQ(GetScreenHeight(), 700u);
     EXPECT_FLOAT_EQ(GetScreenScale(), 0.6222222f);

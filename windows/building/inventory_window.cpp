@@ -56,6 +56,7 @@ void CInventoryWindow::Initialize() {
     mFreeSlots.SetFont(9);
     mFreeSlots.SetSize(140, 30);
     mFreeSlots.SetPosition(left + 30, 24);
+    mFreeSlots.SetColor(104, 41, 3, 255);  // brown as the window's other texts: it stands on the cream frame
     AddChild(&mFreeSlots);
     mPanel.SetImage(132, 15, 15, 15, 15);
     mPanel.SetColor(0.992f, 0.886f, 0.706f, 1.0f);

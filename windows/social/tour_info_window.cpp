@@ -26,6 +26,7 @@ constexpr uint32_t kTextTitle = 637, kTextLength = 639, kTextPartner = 638, kTex
                    kTextFinishTitle = 624, kTextFinishQuestion = 625;
 constexpr uint32_t kTutorialTour = 5;
 constexpr int kDurationSprite = 21, kDurationSelectedSprite = 23, kSendSprite = 22;
+constexpr float kSendWidth = 203, kSendHeight = 97;
 }  // namespace
 
 uint32_t TourHoursOfDuration(uint32_t index) { return index < kTourDurationCount ? kHours[index] : 0; }
@@ -99,7 +100,9 @@ void CTourInfoWindow::Initialize() {
     mList.SetSize(530, 455);
     AddChild(&mList);
 
+    // The face of the large shared text button, so that the countdown stands on its middle.
     mSendFace.SetImage(kSendSprite);
+    mSendFace.SetSize(kSendWidth, kSendHeight);
     mSend = AddButton(kCmdSend, &mSendFace, &mSendFace, 641, 396.5f);
     mSendLabel.SetAlignment(kAlignCenterMiddle);
     mSendLabel.SetPosition(101, 40);
