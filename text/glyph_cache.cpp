@@ -4,6 +4,7 @@
 #include <cmath>
 #include <list>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/utf8.h"
@@ -15,7 +16,9 @@ namespace {
 constexpr uint32_t kCellCount = kGlyphCellsPerSide * kGlyphCellsPerSide;
 constexpr uint16_t kLineFeed = 10;
 
-struct SAtlas {
+// One texture of a kind of cells (small or large); a kind starts with one page and takes
+// another when every page it has is full.
+struct SAtlasPage {
     STexture* texture = nullptr;
     SGlyphCell cells[kCellCount];
     std::list<SGlyphCell*> freeCells;
@@ -24,7 +27,7 @@ struct SAtlas {
     std::list<SGlyphCell*>::iterator usedAt[kCellCount];
 };
 
-SAtlas gAtlases[kGlyphAtlasCount];
+std::vector<std::unique_ptr<SAtlasPage>> gPages[kGlyphAtlasCount];
 std::map<uint32_t, SGlyph> gLive;
 std::map<uint32_t, SGlyph> gReleased;
 int gRenderCount = 0;
@@ -37,28 +40,50 @@ uint32_t CellSize(int atlas) {
 
 uint32_t KeyOf(uint32_t id, uint16_t unit) { return id << 16 | unit; }
 
-size_t CellIndex(const SAtlas& atlas, const SGlyphCell* cell) { return static_cast<size_t>(cell - atlas.cells); }
+size_t CellIndex(const SAtlasPage& page, const SGlyphCell* cell) { return static_cast<size_t>(cell - page.cells); }
 
-void ResetAtlas(int index) {
-    SAtlas& atlas = gAtlases[index];
-    atlas.freeCells.clear();
-    atlas.usedCells.clear();
-    const uint32_t size = CellSize(index);
+int AtlasFor(uint32_t width, uint32_t height) {
+    return width <= kGlyphCellSizes[0] && height <= kGlyphCellSizes[0] ? 0 : 1;
+}
+
+// A new page of the kind with every cell free and a blank texture at the current raster
+// scale; false when the kind has all its pages or the device cannot make the texture.
+bool AddPage(int atlas) {
+    auto& pages = gPages[atlas];
+    if (pages.size() >= kGlyphPagesPerAtlas) return false;
+    const uint32_t size = CellSize(atlas);
+    STexture* texture = CreateBlankAlphaTexture(kGlyphCellsPerSide * size, kGlyphCellsPerSide * size);
+    if (!texture) return false;
+    auto page = std::make_unique<SAtlasPage>();
+    page->texture = texture;
+    const uint16_t index = static_cast<uint16_t>(pages.size());
     for (uint32_t row = 0; row < kGlyphCellsPerSide; ++row) {
         for (uint32_t column = 0; column < kGlyphCellsPerSide; ++column) {
-            SGlyphCell& cell = atlas.cells[row * kGlyphCellsPerSide + column];
-            cell.atlas = index;
+            SGlyphCell& cell = page->cells[row * kGlyphCellsPerSide + column];
+            cell.atlas = atlas;
+            cell.page = index;
             cell.x = static_cast<uint16_t>(column * size);
             cell.y = static_cast<uint16_t>(row * size);
-            atlas.freeCells.push_back(&cell);
+            page->freeCells.push_back(&cell);
         }
     }
+    pages.push_back(std::move(page));
+    return true;
 }
 
 void FreeCell(SGlyphCell* cell) {
-    SAtlas& atlas = gAtlases[cell->atlas];
-    atlas.usedCells.erase(atlas.usedAt[CellIndex(atlas, cell)]);
-    atlas.freeCells.push_back(cell);
+    SAtlasPage& page = *gPages[cell->atlas][cell->page];
+    page.usedCells.erase(page.usedAt[CellIndex(page, cell)]);
+    page.freeCells.push_back(cell);
+}
+
+// The first page of the kind with a free cell, opening a new page when all are full;
+// null when none can be had.
+SAtlasPage* PageWithFreeCell(int atlas) {
+    for (auto& page : gPages[atlas])
+        if (!page->freeCells.empty()) return page.get();
+    if (gPages[atlas].empty() || !AddPage(atlas)) return nullptr;
+    return gPages[atlas].back().get();
 }
 
 void PlaceInAtlas(SGlyph* glyph, int atlasIndex, uint16_t unit);
@@ -72,28 +97,27 @@ void RenderNewGlyph(uint32_t key, uint16_t unit) {
     // The glyph records its size in bytes; anything larger is clipped to its cell anyway.
     glyph.width = static_cast<uint8_t>(w > 255 ? 255 : w);
     glyph.height = static_cast<uint8_t>(h > 255 ? 255 : h);
-    const int atlasIndex = (w <= kGlyphCellSizes[0] && h <= kGlyphCellSizes[0]) ? 0 : 1;
     glyph.atlas = nullptr;
     glyph.cell = nullptr;
-    PlaceInAtlas(&glyph, atlasIndex, unit);
+    PlaceInAtlas(&glyph, AtlasFor(w, h), unit);
     gLive.emplace(key, glyph);
 }
 
-// Renders the glyph into a free cell of its atlas at the raster scale; the texture
+// Renders the glyph into a free cell of its kind at the raster scale; the texture
 // rectangle spans its size times that scale, so it draws at its own size, only sharper.
 void PlaceInAtlas(SGlyph* glyph, int atlasIndex, uint16_t unit) {
-    SAtlas& atlas = gAtlases[atlasIndex];
-    if (atlas.freeCells.empty() || !atlas.texture) return;
+    SAtlasPage* page = PageWithFreeCell(atlasIndex);
+    if (!page) return;
     const uint32_t size = CellSize(atlasIndex);
     gCellBuffer.assign(size_t{size} * size, 0);
     if (glyph->width > 0) RenderCharacterAtScale(unit, gRasterScale, gCellBuffer.data(), size, size, size);
     ++gRenderCount;
-    SGlyphCell* cell = atlas.freeCells.front();
-    atlas.freeCells.pop_front();
-    atlas.usedAt[CellIndex(atlas, cell)] = atlas.usedCells.insert(atlas.usedCells.end(), cell);
-    UpdateTextureRegion(atlas.texture, cell->x, cell->y, gCellBuffer.data(), size, size);
-    const float inverse = atlas.texture->inversePaddedWidth;
-    glyph->atlas = atlas.texture;
+    SGlyphCell* cell = page->freeCells.front();
+    page->freeCells.pop_front();
+    page->usedAt[CellIndex(*page, cell)] = page->usedCells.insert(page->usedCells.end(), cell);
+    UpdateTextureRegion(page->texture, cell->x, cell->y, gCellBuffer.data(), size, size);
+    const float inverse = page->texture->inversePaddedWidth;
+    glyph->atlas = page->texture;
     glyph->cell = cell;
     glyph->u0 = cell->x * inverse;
     glyph->v0 = cell->y * inverse;
@@ -101,24 +125,19 @@ void PlaceInAtlas(SGlyph* glyph, int atlasIndex, uint16_t unit) {
     glyph->v1 = (cell->y + glyph->height * gRasterScale) * inverse;
 }
 
-// Both atlases at the current raster scale, every cell free; false when the device
-// cannot make textures that large.
-bool CreateAtlases() {
-    for (int i = 0; i < kGlyphAtlasCount; ++i) {
-        ResetAtlas(i);
-        const uint32_t side = kGlyphCellsPerSide * CellSize(i);
-        gAtlases[i].texture = CreateBlankAlphaTexture(side, side);
+void DeleteAtlases() {
+    for (auto& pages : gPages) {
+        for (auto& page : pages) DeleteTexture(page->texture);
+        pages.clear();
     }
-    return gAtlases[0].texture && gAtlases[1].texture;
 }
 
-void DeleteAtlases() {
-    for (SAtlas& atlas : gAtlases) {
-        atlas.freeCells.clear();
-        atlas.usedCells.clear();
-        if (atlas.texture) DeleteTexture(atlas.texture);
-        atlas.texture = nullptr;
-    }
+// The first page of both kinds at the current raster scale, every cell free; false when
+// the device cannot make textures that large.
+bool CreateAtlases() {
+    DeleteAtlases();
+    const bool small = AddPage(0), large = AddPage(1);
+    return small && large;
 }
 
 }  // namespace
@@ -156,7 +175,7 @@ int InitGlyphCache() {
 void SetGlyphRasterScale(float pixelsPerUnit) {
     const float scale = std::isfinite(pixelsPerUnit) ? std::clamp(pixelsPerUnit, 1.0f, kMaxGlyphRasterScale) : 1.0f;
     if (std::fabs(scale - gRasterScale) < 1e-4f) return;
-    const bool running = gAtlases[0].texture != nullptr;
+    const bool running = !gPages[0].empty();
     gRasterScale = scale;
     if (!running) return;
     // Released glyphs would be recycled at the next frame anyway; live ones are
@@ -175,8 +194,7 @@ void SetGlyphRasterScale(float pixelsPerUnit) {
         glyph.atlas = nullptr;
         glyph.cell = nullptr;
         glyph.u0 = glyph.v0 = glyph.u1 = glyph.v1 = 0.0f;
-        const int atlasIndex = (glyph.width <= kGlyphCellSizes[0] && glyph.height <= kGlyphCellSizes[0]) ? 0 : 1;
-        PlaceInAtlas(&glyph, atlasIndex, unit);
+        PlaceInAtlas(&glyph, AtlasFor(glyph.width, glyph.height), unit);
     }
 }
 
@@ -241,7 +259,14 @@ void RecycleReleasedGlyphs() {
 }
 
 int GetFreeGlyphCellCount(int atlas) {
-    return atlas >= 0 && atlas < kGlyphAtlasCount ? static_cast<int>(gAtlases[atlas].freeCells.size()) : 0;
+    if (atlas < 0 || atlas >= kGlyphAtlasCount) return 0;
+    size_t count = 0;
+    for (const auto& page : gPages[atlas]) count += page->freeCells.size();
+    return static_cast<int>(count);
+}
+
+int GetGlyphPageCount(int atlas) {
+    return atlas >= 0 && atlas < kGlyphAtlasCount ? static_cast<int>(gPages[atlas].size()) : 0;
 }
 
 int GetGlyphRenderCount() { return gRenderCount; }
@@ -249,5 +274,5 @@ int GetGlyphRenderCount() { return gRenderCount; }
 size_t GetReleasedGlyphCount() { return gReleased.size(); }
 
 const STexture* GetGlyphAtlas(int atlas) {
-    return atlas >= 0 && atlas < kGlyphAtlasCount ? gAtlases[atlas].texture : nullptr;
+    return atlas >= 0 && atlas < kGlyphAtlasCount && !gPages[atlas].empty() ? gPages[atlas][0]->texture : nullptr;
 }

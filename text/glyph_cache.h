@@ -1,7 +1,9 @@
-// Single-character bitmaps in two alpha-only atlases (32- and 64-pixel cells), shared
-// by every label that shows them. Labels take one reference per occurrence; glyphs
-// nobody holds keep their cell until the next frame's recycling, so text rebuilt every
-// frame does not render its characters again.
+// Single-character bitmaps in two kinds of alpha-only atlases (32- and 64-pixel cells),
+// shared by every label that shows them. A kind opens a further page of 1,024 cells
+// when its pages are full, so a screen of distinct characters (CJK) keeps every one
+// visible. Labels take one reference per occurrence; glyphs nobody holds keep their
+// cell until the next frame's recycling, so text rebuilt every frame does not render
+// its characters again.
 #pragma once
 
 #include <cstddef>
@@ -11,8 +13,9 @@
 struct STexture;
 
 struct SGlyphCell {
-    int32_t atlas = 0;
-    uint16_t x = 0, y = 0;  // texel position in the atlas
+    int32_t atlas = 0;      // kind: 0 small cells, 1 large cells
+    uint16_t page = 0;      // page of that kind
+    uint16_t x = 0, y = 0;  // texel position in the page
 };
 
 struct SGlyph {
@@ -27,6 +30,8 @@ struct SGlyph {
 constexpr int kGlyphAtlasCount = 2;
 constexpr uint32_t kGlyphCellsPerSide = 32;
 constexpr uint32_t kGlyphCellSizes[kGlyphAtlasCount] = {32, 64};  // pixels at raster scale 1
+// Pages a kind may open; a character beyond all of them is measured but not drawn.
+constexpr size_t kGlyphPagesPerAtlas = 4;
 
 // Characters are measured at their point size (one point one unit) and rendered at
 // that size times the raster scale (1 to kMaxGlyphRasterScale; atlas cells grow with
@@ -47,10 +52,11 @@ SGlyph* FindGlyph(uint16_t unit, uint32_t fontSizeId);
 void RecycleReleasedGlyphs();
 
 // Diagnostics for tests and benchmarks.
-int GetFreeGlyphCellCount(int atlas);
+int GetFreeGlyphCellCount(int atlas);  // over every page of the kind
+int GetGlyphPageCount(int atlas);
 int GetGlyphRenderCount();  // characters rendered since InitGlyphCache
 size_t GetReleasedGlyphCount();
-const STexture* GetGlyphAtlas(int atlas);
+const STexture* GetGlyphAtlas(int atlas);  // the kind's first page
 
 // UTF-16 code units of a NUL-terminated UTF-8 text; characters above U+FFFF become
 // surrogate pairs, values beyond U+10FFFF become U+FFFD.

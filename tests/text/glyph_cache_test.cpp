@@ -129,28 +129,51 @@ TEST_F(GlyphCacheTest, RasterScaleRendersLiveCharactersAgainSharperInPlace) {
     EXPECT_FLOAT_EQ(12.0f / 1024, a->u1);
 }
 
-TEST_F(GlyphCacheTest, FullAtlasKeepsCharactersMeasuredButInvisible) {
-    std::string text;
-    for (uint32_t c = 0x100; c < 0x100 + 1024; ++c) text += Utf8Of(c);
-    AcquireGlyphs(text.c_str(), 8);
+// A full page opens the next one; a character beyond every page the kind may open is
+// measured but not drawn.
+TEST_F(GlyphCacheTest, FullPagesOpenAnotherUntilTheLastKeepsCharactersMeasuredButInvisible) {
+    constexpr uint32_t kPageCells = kGlyphCellsPerSide * kGlyphCellsPerSide;
+    std::string page;
+    for (uint32_t c = 0x100; c < 0x100 + kPageCells; ++c) page += Utf8Of(c);
+    AcquireGlyphs(page.c_str(), 8);
     EXPECT_EQ(0, GetFreeGlyphCellCount(0));
-    AcquireGlyphs(Utf8Of(0x600).c_str(), 8);
-    const SGlyph* extra = FindGlyph(0x600, 8);
+    EXPECT_EQ(1, GetGlyphPageCount(0));
+    AcquireGlyphs(Utf8Of(0x2000).c_str(), 8);
+    const SGlyph* next = FindGlyph(0x2000, 8);
+    ASSERT_NE(nullptr, next);
+    ASSERT_NE(nullptr, next->cell);
+    EXPECT_EQ(2, GetGlyphPageCount(0));
+    EXPECT_EQ(1, next->cell->page);
+    EXPECT_NE(GetGlyphAtlas(0), next->atlas);
+    EXPECT_EQ(0, next->cell->x);  // the new page's first cell
+    EXPECT_FLOAT_EQ(next->width / 1024.0f, next->u1);
+    EXPECT_EQ(255, next->atlas->pixels[1 * 1024 + 1]);  // rendered into its own page
+    EXPECT_EQ(1, GetGlyphPageCount(1));                 // the other kind is untouched
+
+    std::string rest;
+    for (uint32_t c = 0x2001; c < 0x2000 + (kGlyphPagesPerAtlas - 1) * kPageCells; ++c) rest += Utf8Of(c);
+    AcquireGlyphs(rest.c_str(), 8);
+    EXPECT_EQ(static_cast<int>(kGlyphPagesPerAtlas), GetGlyphPageCount(0));
+    EXPECT_EQ(0, GetFreeGlyphCellCount(0));
+    AcquireGlyphs(Utf8Of(0x6000).c_str(), 8);
+    const SGlyph* extra = FindGlyph(0x6000, 8);
     ASSERT_NE(nullptr, extra);
-    EXPECT_EQ(12, extra->width);
+    EXPECT_GT(extra->width, 0);
     EXPECT_EQ(nullptr, extra->atlas);
     EXPECT_EQ(nullptr, extra->cell);
+    EXPECT_EQ(static_cast<int>(kGlyphPagesPerAtlas), GetGlyphPageCount(0));
 
     ReleaseGlyphs(Utf8Of(0x100).c_str(), 8);
     RecycleReleasedGlyphs();
-    AcquireGlyphs(Utf8Of(0x600).c_str(), 8);  // already live without a cell: stays so
-    EXPECT_EQ(nullptr, FindGlyph(0x600, 8)->cell);
-    AcquireGlyphs(Utf8Of(0x601).c_str(), 8);  // a new character gets the freed cell
-    EXPECT_NE(nullptr, FindGlyph(0x601, 8)->cell);
+    AcquireGlyphs(Utf8Of(0x6000).c_str(), 8);  // already live without a cell: stays so
+    EXPECT_EQ(nullptr, FindGlyph(0x6000, 8)->cell);
+    AcquireGlyphs(Utf8Of(0x6001).c_str(), 8);  // a new character gets the freed cell
+    ASSERT_NE(nullptr, FindGlyph(0x6001, 8)->cell);
+    EXPECT_EQ(0, FindGlyph(0x6001, 8)->cell->page);
 
     // A cell-less glyph is forgotten when released, not kept for reuse.
-    ReleaseGlyphs((Utf8Of(0x600) + Utf8Of(0x600)).c_str(), 8);
-    EXPECT_EQ(nullptr, FindGlyph(0x600, 8));
+    ReleaseGlyphs((Utf8Of(0x6000) + Utf8Of(0x6000)).c_str(), 8);
+    EXPECT_EQ(nullptr, FindGlyph(0x6000, 8));
     EXPECT_EQ(0u, GetReleasedGlyphCount());
 }
 

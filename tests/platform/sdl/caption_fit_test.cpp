@@ -78,9 +78,8 @@ const std::vector<SPlace>& Places() {
 }
 
 // The language options in their order (0 English .. 8 Korean), named for the test's name.
-constexpr const char* kLanguageNames[kLanguageCount] = {"English", "Simplified", "Traditional",
-                                                         "Japanese", "Portuguese", "German",
-                                                         "Spanish", "Russian", "Korean"};
+constexpr const char* kLanguageNames[kLanguageCount] = {
+    "English", "Simplified", "Traditional", "Japanese", "Portuguese", "German", "Spanish", "Russian", "Korean"};
 
 // The game's fonts on this machine, through the text label's own measure.
 class CaptionMeasureTest : public RecordingGpuTest {
