@@ -75,6 +75,21 @@ protected:
         return nullptr;
     }
 
+    // A tap in the middle of the reception's expansion mark, found by the mark's own hit area.
+    void TapExpansionMark() {
+        CMapObject* desk = FindReception();
+        ASSERT_NE(desk, nullptr);
+        float low = 0, high = 0;
+        for (float up = 100; up < 400; up += 1) {
+            if (!desk->HitTestOverlay(desk->GetWorldX(), desk->GetWorldY() - up)) continue;
+            if (low == 0) low = up;
+            high = up;
+        }
+        ASSERT_GT(high, 0) << "no expansion mark";
+        const SWorldPoint p = WorldToScreen({desk->GetWorldX(), desk->GetWorldY() - (low + high) / 2});
+        Tap(p.x, p.y);
+    }
+
     // A guide arrow over the map (the frame has just been drawn).
     static bool MapPoints() { return GetGuideArrowsDrawn() > 0; }
 
@@ -234,7 +249,7 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
     ASSERT_TRUE(TapButton(0));  // closed
     Seconds(kSettleSeconds);
     money = GetMoney();
-    TapObject(FindReception());
+    TapExpansionMark();  // shown while the next level is affordable
     ASSERT_TRUE(TapButton(4));
     ASSERT_TRUE(TapButton(1));
     EXPECT_EQ(GetHotelLevel(), level + 1);
