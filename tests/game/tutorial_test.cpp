@@ -66,7 +66,7 @@ protected:
     }
 
     // The first row of the quest list with that offer and kind (-1: any kind), in place.
-    const CUIWidget* QuestRow(int32_t offer, int32_t kind) {
+    const CQuestDetailWidget* QuestRow(int32_t offer, int32_t kind) {
         Settle();
         auto* quests = dynamic_cast<CQuestWindow*>(GetTopWindow());
         if (!quests) return nullptr;
@@ -245,9 +245,17 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
     ASSERT_TRUE(TapButton(0));
     EXPECT_EQ(GetInvestmentState(0), 2) << "running";
     EXPECT_EQ(GetMoney(), money - investment);
-    ASSERT_TRUE(TopIs<CQuestWindow>());
-    ASSERT_TRUE(TapButton(0));  // closed
+    // A building quest's Go closes the list and points at the building it names.
+    const CQuestDetailWidget* upgrade = QuestRow(kOfferNone, kQuestBuildingLevel);
+    ASSERT_NE(upgrade, nullptr);
+    const int32_t guided = upgrade->GetA();
+    ASSERT_TRUE(TapWidget(upgrade, 1));
     Seconds(kSettleSeconds);
+    ASSERT_TRUE(TopIs<CMainWindow>());
+    EXPECT_EQ(GetGuideBuildingType(), guided);
+    int32_t named = 0;
+    for (CMapObject* o : GetFloorObjects(0)) named += !o->IsRemoved() && BuildingTypeOf(o) == guided ? 1 : 0;
+    EXPECT_EQ(GetGuideArrowsDrawn(), named) << "one arrow over each building of the quest's type";
     money = GetMoney();
     TapExpansionMark();  // shown while the next level is affordable
     ASSERT_TRUE(TapButton(4));
