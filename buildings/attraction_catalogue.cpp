@@ -132,8 +132,8 @@ constexpr SAttractionRow kRows[] = {
      "face 0; walk 0,-21; own 2 0.74; value; outfit 2; own 3 2; outfit 0; own 0 1", "", "", 0},
     {"CYogaRoom01", 12, {{0, -110, -178, 0}, {16738, -72, -100, 0}, {16737, -70, -110, 0}, {16736, 25, -86, 0}, {16735, 25, -88, 0},
           {16736, -12, -66, H}}, 6, kAttrYogaRoom, kPace, kAdmitEveryone,
-     "walk 8,2; anim 9 0.25 f2; event 0; emote 4; variant 1; wait 0.5; value; wait 3.5; event 1; variant 0; "
-     "anim 9 0.25; say 717 1; wait 1",
+     "walk 8,2; onbuilding 1; anim 9 0.25 f2; event 0; emote 4; variant 1; wait 0.5; value; wait 3.5; event 1; "
+     "variant 0; onbuilding -1; anim 9 0.25; say 717 1; wait 1",
      "0: show 6 / 1: hide 6", "", 0},
     {"CKaroakeRoom01", 17, {{0, -110, -178, 0}, {16686, -24, -92, 0}}, 2, kAttrPlain, 0, kAdmitEveryone,
      "walk 10,0; anim 0 0.75 loop; outfit 4; say 713|714 2; anim 5 4 loop; value; anim 6 2; outfit 0", "", "", 0},

@@ -147,7 +147,7 @@ constexpr SRecorded kRecorded[] = {
     {9, 0xdc6475642ade2fb3ull, 0x8794888d26ad1cd2ull},
     {155, 0xb8c44a7aef69ac6eull, 0x73e4a9cb7e4a2109ull},
     {5, 0xa2eecde33e7a3daeull, 0x8d6c901b0e30c957ull},
-    {12, 0x3431797743c33bd3ull, 0x0270d75b7a246096ull},
+    {12, 0x898216021d89e377ull, 0xaa5dca0a3a11be6aull},
     {17, 0x2a075d3f30d49c1eull, 0x8b5be81143483549ull},
     {10, 0x9e86b01eaa8a2667ull, 0x55e4da5ff2c71e6eull},
     {311, 0x65f5e8da06731f55ull, 0x726d6c2975f13fc4ull},

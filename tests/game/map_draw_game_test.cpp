@@ -1,5 +1,6 @@
 // What the map draws over its buildings in the running game, through the game's own start-up
-// on the recording GPU device: the buildings' labels and the tour agency's bubble.
+// on the recording GPU device: the buildings' labels, the tour agency's bubble and the guests
+// a building carries.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "buildings/attraction_specials.h"
 #include "buildings/street_pieces.h"
 #include "engine/clock.h"
 #include "game_test_support.h"
+#include "gamedata/building_defs.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/tour_record.h"
 #include "platform/gpu.h"
@@ -22,6 +25,9 @@
 #include "windows/social/tour_result_window.h"
 #include "world/base_building.h"
 #include "world/building_draw.h"
+#include "world/floor_grid.h"
+#include "world/map_object_factory.h"
+#include "world/npc_object.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -156,6 +162,48 @@ TEST_F(MapDrawGameTest, TheTourAgencyHidesItsBubbleWhileTheTourResultIsOpen) {
     ASSERT_FALSE(IsTourResultWindowOpen());
     ASSERT_EQ(CTourAgency::ChooseBubble(), 79);
     EXPECT_TRUE(bubbleDrawn()) << "after the result window closed";
+}
+
+// The guest doing yoga stands on the room and rises with its float: while it floats the
+// guest's figure is drawn lifted by the float's height above where they stand.
+TEST_F(MapDrawGameTest, TheYogaFloatLiftsTheGuestsOnIt) {
+    StartNewGame();
+    while (!IsTutorialDone()) AdvanceTutorialStep();
+    SFloor* floor = GetCurrentFloor();
+    ASSERT_NE(floor, nullptr);
+    // Free cells for the room's footprint.
+    const SBuildingDef* def = GetBuildingDef(12);
+    ASSERT_NE(def, nullptr);
+    int32_t x = -1, y = -1;
+    for (int32_t cy = 1; cy + def->footprintDepth < GetCurrentFloorHeight() && x < 0; ++cy)
+        for (int32_t cx = 1; cx + def->footprintWidth < GetCurrentFloorWidth() && x < 0; ++cx) {
+            bool free = true;
+            for (int32_t dy = 0; dy < def->footprintDepth; ++dy)
+                for (int32_t dx = 0; dx < def->footprintWidth; ++dx)
+                    free = free && floor->grid.IsCellWalkable(cx + dx, cy + dy) && !FindBuildingAt(0, cx + dx, cy + dy);
+            if (free) x = cx, y = cy;
+        }
+    ASSERT_GE(x, 0) << "no free patch";
+    auto* yoga = dynamic_cast<CYogaRoom01*>(CreateMapObject(12, x, y, 0, true, 0));
+    ASSERT_NE(yoga, nullptr);
+    CNPCObject* guest = nullptr;
+    constexpr int kTwentyMinutes = 20 * 60 * 1000 / static_cast<int>(kFrameMs);
+    for (int frame = 0; frame < kTwentyMinutes && !guest; ++frame) {
+        Frames(1);
+        if (yoga->GetGuestLift() < 4) continue;
+        for (uint32_t id : yoga->GetStandingGuests()) {
+            auto* g = dynamic_cast<CNPCObject*>(CMapObject::FindById(id));
+            if (g && !g->IsRemoved() && !g->IsHidden() && !g->GetCompanionId() && !g->GetLeaderId()) guest = g;
+        }
+    }
+    ASSERT_NE(guest, nullptr) << "nobody floated in twenty minutes";
+    const float lift = yoga->GetGuestLift();
+    SNPCSpriteDraw sprites[kNPCFigureSprites];
+    ASSERT_GT(
+        guest->LayoutFigure(guest->GetWorldX(), guest->GetWorldY() - lift, 1.0f, false, sprites, kNPCFigureSprites),
+        0u);
+    const SNPCSpriteDraw& body = sprites[0];
+    EXPECT_TRUE(QuadDrawn(body.x, body.y, body.w, body.h, 0)) << "lifted by " << lift;
 }
 
 }  // namespace
