@@ -147,9 +147,11 @@ TEST_F(AttractionTest, YogaFloatRisesAndSettlesAtTheGuestsPace) {
     yoga->Update(1.0f);  // two seconds of float
     EXPECT_LT(yoga->GetPart(3).dy, -110);
     EXPECT_LT(yoga->GetPart(5).dy, -88);
+    EXPECT_FLOAT_EQ(yoga->GetGuestLift(), -110 - yoga->GetPart(3).dy) << "the guests on it rise with it";
     yoga->Update(1.1f);
     EXPECT_EQ(yoga->GetFloatTime(), 0);
     EXPECT_FLOAT_EQ(yoga->GetPart(3).dy, -110);
+    EXPECT_EQ(yoga->GetGuestLift(), 0);
     yoga->React(1);
     EXPECT_FALSE(yoga->IsPartShown(6));
 }

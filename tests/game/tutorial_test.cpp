@@ -19,6 +19,7 @@
 #include "game_test_support.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
+#include "gamedata/tour_record.h"
 #include "ui/window_stack.h"
 #include "windows/building/item_discovered_window.h"
 #include "windows/main_screen/main_window.h"
@@ -26,6 +27,7 @@
 #include "windows/progress/mascot_window.h"
 #include "windows/progress/quest_window.h"
 #include "windows/shared/map_object_helpers.h"
+#include "windows/social/tour_result_window.h"
 #include "world/base_building.h"
 #include "world/map_view.h"
 #include "world/world_manager.h"
@@ -111,7 +113,7 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
 
     // 2: the beans go into the coffee stand.
     CloseGuide(1);
-    EXPECT_TRUE(MapPoints()) << "coffee stand";
+    EXPECT_EQ(GetGuideArrowsDrawn(), 1) << "the coffee stand alone, no longer the item shop";
     ASSERT_NE(FirstOfType(5), nullptr);
     TapObject(FirstOfType(5));
     EXPECT_TRUE(HasPointer(GetTopWindow())) << "use-item action";
@@ -127,7 +129,7 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
 
     // 3: the reception expands the hotel.
     CloseGuide(1);
-    EXPECT_TRUE(MapPoints()) << "reception";
+    EXPECT_EQ(GetGuideArrowsDrawn(), 1) << "reception";
     TapObject(FindReception());
     EXPECT_TRUE(HasPointer(GetTopWindow())) << "upgrade action";
     ASSERT_TRUE(TapButton(4));
@@ -237,6 +239,20 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
     ASSERT_TRUE(TapButton(1));
     EXPECT_EQ(GetHotelLevel(), level + 1);
     EXPECT_EQ(GetMoney(), money - static_cast<uint32_t>(nextLevel));
+    ASSERT_TRUE(TapButton(0));  // the expansion's result
+
+    // Back an hour later, the tutorial's two-hour tour to the sample hotel has returned: a
+    // tap on the tour agency shows its result, decided once since the tour had no player.
+    AdvanceFakeClock(3600 * 1000);
+    Seconds(kSettleSeconds);
+    ASSERT_TRUE(IsTourActive());
+    ASSERT_EQ(GetTourSecondsLeft(), 0u);
+    EXPECT_EQ(GetTourRecord().rolled, 0);
+    TapCell(-2, 4);
+    ASSERT_TRUE(TopIs<CTourResultWindow>());
+    EXPECT_EQ(GetTourRecord().rolled, 1);
+    EXPECT_TRUE(IsTourResultWindowOpen()) << "the agency's bubble stays hidden beneath it";
+    EXPECT_FALSE(IsTourActive()) << "the result is taken";
 }
 
 }  // namespace

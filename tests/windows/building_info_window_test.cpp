@@ -80,8 +80,13 @@ TEST_F(InfoWindowTest, ActionsNeedTheFinishedTutorialAndCombineNeedsAPartner) {
 
     FinishTutorial();
     CInfoWindow* paired = Open(a);
-    EXPECT_NE(paired->GetCombineButton(), nullptr);
-    EXPECT_NE(paired->GetStoreButton(), nullptr);
+    ASSERT_NE(paired->GetCombineButton(), nullptr);
+    ASSERT_NE(paired->GetStoreButton(), nullptr);
+    // Both stand on the 206 x 50 face, which is also what takes their taps.
+    for (CUIButton* button : {paired->GetCombineButton(), paired->GetStoreButton()}) {
+        EXPECT_FLOAT_EQ(button->GetWidth(), 206);
+        EXPECT_FLOAT_EQ(button->GetHeight(), 50);
+    }
     paired->Close();
     Frame();
     EXPECT_EQ(Open(alone)->GetCombineButton(), nullptr);

@@ -78,6 +78,10 @@ void CInfoWindow::Initialize() {
     mPanel.SetSize(690, 225);
     AddChild(&mPanel);
 
+    // One face serves both action buttons as their normal and pressed look.
+    mButtonFace.SetImage(kButtonSprite, 30, 30);
+    mButtonFace.SetSize(206, 50);
+
     mClosePicture.SetImage(kCloseSprite);
     AddButton(kCommandClose, &mClosePicture, &mClosePicture, 675, 15);
 

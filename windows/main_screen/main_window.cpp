@@ -566,6 +566,9 @@ void CMainWindow::HandleEvent(SEventMessage* message) {
             StartGlide(-2, 0);
             break;
         case kMsgGuideStep2: {
+            // The item shop's marker has done its job: left on, it would point away from
+            // the building this step asks for.
+            SetPlacementMarker(false, 0, 0);
             SelectFloor(0, false);
             for (CMapObject* o : GetFloorObjects(0)) {
                 if (!o->IsRemoved() && BuildingTypeOf(o) == kGuideFirstBuildingType) {

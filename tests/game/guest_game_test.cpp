@@ -1,6 +1,6 @@
-// What the running game draws over its guests and tells about them, through the game's own
-// start-up on the recording GPU device: the satisfaction bar after a stay, and the notice
-// when a guest type rises a level.
+// The guests of the running game, through the game's own start-up on the recording GPU
+// device: the satisfaction bar drawn after a stay, the notice when a guest type rises a
+// level, and the visits their types count at check-out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +22,7 @@
 
 namespace {
 
-class GuestOverlayGameTest : public GameTest {
+class GuestGameTest : public GameTest {
 protected:
     void SetUp() override {
         auto device = CreateNullGpuDevice(1280, 720);
@@ -73,7 +73,7 @@ protected:
 // After a stay the guest's satisfaction bar shows above them for two seconds: its frame
 // (120 x 19 at zoom 1, centred 100 above the guest's feet) is in the drawn frame, and gone
 // once the time ran out.
-TEST_F(GuestOverlayGameTest, AStayShowsTheSatisfactionBarAboveTheGuestForTwoSeconds) {
+TEST_F(GuestGameTest, AStayShowsTheSatisfactionBarAboveTheGuestForTwoSeconds) {
     StartNewGame();
     uint32_t id = 0;
     for (int frame = 0; frame < kTenMinutes && id == 0; ++frame) {
@@ -98,7 +98,7 @@ TEST_F(GuestOverlayGameTest, AStayShowsTheSatisfactionBarAboveTheGuestForTwoSeco
 
 // A guest type that reaches its next level says so in a slide-in notice on the main window,
 // with the type's name.
-TEST_F(GuestOverlayGameTest, AGuestTypeRisingALevelShowsItsNotice) {
+TEST_F(GuestGameTest, AGuestTypeRisingALevelShowsItsNotice) {
     StartNewGame();
     int types[32];
     const int count = ListGuestTypes(types, 32);
@@ -119,6 +119,20 @@ TEST_F(GuestOverlayGameTest, AGuestTypeRisingALevelShowsItsNotice) {
                         text.find(GetGuestTypeName(risen)) != std::string::npos);
     }
     EXPECT_TRUE(told);
+}
+
+// Each guest who checks out counts a visit for their type, as the guest info window shows.
+TEST_F(GuestGameTest, ACheckOutCountsAVisitForTheGuestsType) {
+    StartNewGame();
+    auto visits = [] {
+        int types[32], total = 0;
+        const int count = ListGuestTypes(types, 32);
+        for (int i = 0; i < count; ++i) total += GetGuestTypeVisits(types[i]);
+        return total;
+    };
+    ASSERT_EQ(visits(), 0);
+    for (int frame = 0; frame < kTenMinutes && visits() == 0; ++frame) Frames(1);
+    EXPECT_GT(visits(), 0) << "no check-out in ten minutes";
 }
 
 }  // namespace
