@@ -13,7 +13,7 @@
 #include "render/renderer.h"
 #include "text/fonts.h"
 #include "text/glyph_cache.h"
-#include "text/text_label.h"
+#include "ui/text_label.h"
 
 namespace {
 

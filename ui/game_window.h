@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "ui/ui_window.h"
 
 class CUIButton;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "render/color.h"
-#include "text/text_label.h"
+#include "ui/text_label.h"
 
 class CMapObject;
 struct SSpriteFrame;

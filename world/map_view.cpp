@@ -8,7 +8,7 @@
 
 #include "gamedata/save_file.h"
 #include "render/screen_size.h"
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "ui/tutorial_marker.h"
 #include "world/building_access.h"
 #include "world/deco_object.h"

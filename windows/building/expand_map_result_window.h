@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/ui_part_images.h"
 
 class CExpandMapResultWindow : public CGameWindow {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 
 class CInfoWidget;
 class CNPCObject;

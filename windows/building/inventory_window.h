@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/ui_button.h"
 #include "ui/ui_color_image.h"
 #include "ui/ui_part_images.h"

@@ -2,8 +2,8 @@
 // Closing it puts the item into the stock.
 #pragma once
 
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/ui_part_images.h"
 #include "windows/shared/guest_figure.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "gamedata/item_stock.h"
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/ui_part_images.h"
 #include "ui/ui_scroller.h"
 #include "windows/shared/item_rows.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "ui/ui_button.h"
 #include "ui/ui_image.h"
 

@@ -1,7 +1,7 @@
 // An icon with a short text on it (40 x 39), for example a count on a badge.
 #pragma once
 
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "ui/ui_image.h"
 #include "ui/widget.h"
 

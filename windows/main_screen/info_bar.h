@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/tutorial_marker.h"
 #include "ui/ui_button.h"
 #include "ui/ui_image.h"

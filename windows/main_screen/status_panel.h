@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "ui/tutorial_marker.h"
 #include "ui/ui_button.h"
 #include "ui/ui_image.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/ui_color_image.h"
 #include "ui/ui_part_images.h"
 #include "windows/shared/guest_figure.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "ui/tutorial_marker.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"

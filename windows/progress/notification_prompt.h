@@ -2,8 +2,8 @@
 // on and asks the system for permission.
 #pragma once
 
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/ui_part_images.h"
 
 class CEnableNotificationScreen : public CGameWindow {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "ui/ui_button.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"

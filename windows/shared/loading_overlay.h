@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
 #include "ui/ui_window.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/ui_color_image.h"
 #include "ui/ui_part_images.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "online/game_server.h"
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "ui/ui_button.h"
 #include "ui/ui_part_images.h"
 #include "ui/ui_window.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "online/game_server.h"
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"
 #include "ui/ui_scroller.h"

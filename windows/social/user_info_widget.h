@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "online/game_server.h"
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/ui_button.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"

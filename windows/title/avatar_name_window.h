@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/tutorial_marker.h"
 #include "ui/ui_image.h"
 #include "ui/ui_part_images.h"

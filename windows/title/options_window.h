@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/ui_button.h"
 #include "ui/ui_image.h"
 #include "ui/ui_scroller.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/event_message.h"
-#include "text/text_label.h"
 #include "ui/game_window.h"
+#include "ui/text_label.h"
 #include "ui/ui_part_images.h"
 
 class CUserInputScreen : public CGameWindow {

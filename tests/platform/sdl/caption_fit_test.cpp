@@ -14,7 +14,7 @@
 #include "text/fonts.h"
 #include "text/glyph_cache.h"
 #include "text/localization.h"
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "windows/building/shop_item_widget.h"
 #include "windows/shared/text_format.h"
 

@@ -15,7 +15,7 @@
 #include "support/png_writer.h"
 #include "text/fonts.h"
 #include "text/glyph_cache.h"
-#include "text/text_label.h"
+#include "ui/text_label.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "text/text_label.h"
+#include "ui/text_label.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "text_fixture.h"
+#include "text/text_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // scrolls so that the caret stays in view. The input method's composition is shown at
 // the caret in grey, the selection behind the text, and the caret blinks with the
 // shared pulse.
-#include "text/text_field_overlay.h"
+#include "ui/text_field_overlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@
 #include "render/draw2d.h"
 #include "text/fonts.h"
 #include "text/glyph_cache.h"
-#include "text/text_label.h"
+#include "ui/text_label.h"
 
 namespace {
 constexpr uint32_t kBoxColour = 0xE6FFFFFF;  // A<<24 | B<<16 | G<<8 | R

@@ -1,8 +1,8 @@
-#include "text/text_field_overlay.h"
+#include "ui/text_field_overlay.h"
 
 #include "engine/event_manager.h"
 #include "engine/text_field.h"
-#include "text_fixture.h"
+#include "text/text_fixture.h"
 
 namespace {
 
