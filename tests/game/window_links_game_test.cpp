@@ -13,7 +13,7 @@
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "text/localization.h"
-#include "text/text_label.h"
+#include "ui/text_label.h"
 #include "ui/ui_scroller.h"
 #include "windows/building/build_floor_window.h"
 #include "windows/building/inventory_window.h"
