@@ -45,6 +45,23 @@ enum EShopReact : uint8_t {
     kShopReactOwn,  // written out in kShopOwnReactions
 };
 
+// The class that runs a row: the shop template, or a shop with moving parts of its own.
+enum EShopClass : uint8_t {
+    kShopPlain,
+    kShopFortuneTeller,
+    kShopTeppanyaki,
+    kShopHairSalon,
+    kShopMovieTheatre,
+    kShopFlowerShop,
+};
+
+// Row traits.
+constexpr uint8_t kShopCouplesOnly = 1 << 0;     // only a guest with a companion comes in
+constexpr uint8_t kShopKind0OrCouples = 1 << 1;  // guests of kind 0, and any guest with a companion
+// The counter serves while the next guest steps up: the script marks it busy and service
+// start frees it again.
+constexpr uint8_t kShopServesWhileNextStepsUp = 1 << 2;
+
 struct SShopRow {
     const char* name;
     int32_t type;
@@ -59,6 +76,8 @@ struct SShopRow {
     EShopScript script;
     float walks[3][2];
     EShopReact react;
+    EShopClass shopClass = kShopPlain;
+    uint8_t traits = 0;
 };
 
 // How a written-out script picks its variant from up to two rand() draws, taken in order;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 constexpr float kFlickerSeconds = 0.2f;
@@ -188,11 +187,19 @@ bool CFlowerShop::LoadGraphics() {
 }
 
 CShopBuilding* CreateSpecialShop(const SShopRow& row) {
-    const auto is = [&](const char* name) { return std::strcmp(row.name, name) == 0; };
-    if (is("CFortuneTeller01")) return new CFortuneTeller01(row);
-    if (is("CTeppanyakiShop")) return new CTeppanyakiShop(row);
-    if (is("CHairSalon")) return new CHairSalon(row);
-    if (is("CMovieTheatre01")) return new CMovieTheatre01(row);
-    if (is("CFlowerShop")) return new CFlowerShop(row);
+    switch (row.shopClass) {
+        case kShopFortuneTeller:
+            return new CFortuneTeller01(row);
+        case kShopTeppanyaki:
+            return new CTeppanyakiShop(row);
+        case kShopHairSalon:
+            return new CHairSalon(row);
+        case kShopMovieTheatre:
+            return new CMovieTheatre01(row);
+        case kShopFlowerShop:
+            return new CFlowerShop(row);
+        case kShopPlain:
+            break;
+    }
     return nullptr;
 }

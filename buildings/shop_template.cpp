@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,8 +30,6 @@ std::string_view NextWord(std::string_view& s) {
 
 int32_t IntOf(std::string_view w) { return static_cast<int32_t>(std::strtol(std::string(w).c_str(), nullptr, 10)); }
 float FloatOf(std::string_view w) { return std::strtof(std::string(w).c_str(), nullptr); }
-
-bool IsNamed(const SShopRow& row, const char* name) { return std::strcmp(row.name, name) == 0; }
 
 // Draws rand() only for a pick that needs it; the category is the variant index part.
 uint32_t DrawPick(EShopPick pick) {
@@ -118,11 +115,9 @@ std::string FamilyReactionText(const SShopRow& r) {
 }  // namespace
 
 CShopBuilding::CShopBuilding(const SShopRow& row) : CBaseBuildingObject(row.type), mRow(row) {
-    if (IsNamed(row, "CRomanticShop")) mAdmission = kAdmitCouples;
-    if (IsNamed(row, "CCandyShop") || IsNamed(row, "CSummerShop02")) mAdmission = kAdmitKind0OrCouples;
-    // These two counters serve while the next guest steps up: the script marks them busy
-    // and service start frees them again.
-    mServesWhileNextStepsUp = IsNamed(row, "CTaiyakiShop") || IsNamed(row, "CIceCreamShop");
+    if (row.traits & kShopCouplesOnly) mAdmission = kAdmitCouples;
+    if (row.traits & kShopKind0OrCouples) mAdmission = kAdmitKind0OrCouples;
+    mServesWhileNextStepsUp = (row.traits & kShopServesWhileNextStepsUp) != 0;
     if (row.script == kShopScriptOwn) mOwnScript = FindShopOwnScript(row.name);
     if (row.react != kShopReactOwn) {
         mReactions = FamilyReactionText(row);

@@ -8,11 +8,11 @@ CVisitScript::CVisitScript(int32_t cellX, int32_t cellY, bool flipped, bool mirr
     : mCellX(cellX), mCellY(cellY), mFlipped(flipped), mMirror(mirror) {}
 
 void CVisitScript::Walk(float dx, float dy) { mSteps.push_back({kStepWalk, 0, 0, 0, false, 0, X(dx), dy}); }
-void CVisitScript::WalkToSide(int32_t side) { mSteps.push_back({kStepWalkToSide, side}); }
+void CVisitScript::WalkToSide(int32_t side) { mSteps.push_back({kStepWalkToSide, F(side)}); }
 void CVisitScript::Face(int32_t facing) { mSteps.push_back({kStepFace, F(facing)}); }
 void CVisitScript::Anim(int32_t poseSet, int32_t animation, float seconds, bool loop, int32_t facing, float dx,
                         float dy) {
-    mSteps.push_back({kStepAnim, poseSet, animation, F(facing), loop, seconds, X(dx), dy});
+    mSteps.push_back({kStepAnim, poseSet, animation, F(facing), loop, seconds, dx, dy});
 }
 void CVisitScript::Event(int32_t event) { mSteps.push_back({kStepEvent, event}); }
 void CVisitScript::Wait(float seconds) { mSteps.push_back({kStepWait, 0, 0, 0, false, seconds}); }
@@ -67,44 +67,87 @@ bool ToFloat(std::string_view w, float* out) {
     return !copy.empty() && end == copy.c_str() + copy.size();
 }
 
-bool AppendItem(CVisitScript& script, std::string_view item, const SVisitor& visitor, int32_t visitValue) {
+// One text of "a|b|c", drawn with rand() only when the step is really appended.
+bool ToTextId(std::string_view w, bool live, int32_t* out) {
+    int32_t ids[4];
+    int32_t count = 0;
+    while (count < 4) {
+        const size_t bar = w.find('|');
+        if (!ToInt(w.substr(0, bar), &ids[count++])) return false;
+        if (bar == std::string_view::npos) break;
+        w.remove_prefix(bar + 1);
+    }
+    if (w.find('|') != std::string_view::npos) return false;
+    *out = count > 1 && live ? ids[std::rand() % count] : ids[0];
+    return true;
+}
+
+bool AppendAnim(CVisitScript& script, std::string_view verb, std::string_view item, const SVisitor& visitor) {
+    int32_t animation = 0, facing = 0, poseSet = verb == "own" ? visitor.poseSet : 1;
+    float seconds = 0, dx = 0, dy = 0;
+    if (!ToInt(NextWord(item), &animation) || !ToFloat(NextWord(item), &seconds)) return false;
+    bool loop = false;
+    for (std::string_view w = NextWord(item); !w.empty(); w = NextWord(item)) {
+        if (w == "loop") {
+            loop = true;
+        } else if (w.size() == 2 && w[0] == 'f' && ToInt(w.substr(1), &facing)) {
+        } else if (w.size() == 2 && w[0] == 'p' && ToInt(w.substr(1), &poseSet)) {
+        } else if (w == "at") {
+            if (!ToFloat(NextWord(item), &dx) || !ToFloat(NextWord(item), &dy)) return false;
+        } else if (w != "s") {
+            return false;
+        }
+    }
+    script.Anim(poseSet, animation, seconds, loop, facing, dx, dy);
+    return true;
+}
+
+// Appends one item; with live unset it is only checked (and draws nothing).
+bool AppendItem(CVisitScript& script, std::string_view item, const SVisitor& visitor, int32_t visitValue, bool live) {
     const std::string_view verb = NextWord(item);
     int32_t i0 = 0, i1 = 0;
     float f0 = 0, f1 = 0;
-    if (verb == "walk") {
+    if (verb == "walk" || verb == "sit") {
         if (!ToFloat(NextWord(item), &f0) || !ToFloat(NextWord(item), &f1)) return false;
-        script.Walk(f0, f1);
-    } else if (verb == "face") {
-        if (!ToInt(NextWord(item), &i0)) return false;
-        script.Face(i0);
-    } else if (verb == "anim" || verb == "own") {
-        if (!ToInt(NextWord(item), &i0) || !ToFloat(NextWord(item), &f0)) return false;
-        bool loop = false;
-        int32_t facing = 0;
-        for (std::string_view w = NextWord(item); !w.empty(); w = NextWord(item)) {
-            if (w == "loop") {
-                loop = true;
-            } else if (w.size() == 2 && w[0] == 'f' && ToInt(w.substr(1), &facing)) {
-            } else if (w != "s") {
-                return false;
-            }
+        if (verb == "walk") {
+            script.Walk(f0, f1);
+        } else {
+            const std::string_view w = NextWord(item);
+            if (w.size() != 2 || w[0] != 'f' || !ToInt(w.substr(1), &i0)) return false;
+            script.PlaceAt(true, i0, f0, f1);
         }
-        script.Anim(verb == "own" ? visitor.poseSet : 1, i0, f0, loop, facing);
+    } else if (verb == "face" || verb == "side") {
+        if (!ToInt(NextWord(item), &i0)) return false;
+        if (verb == "face")
+            script.Face(i0);
+        else
+            script.WalkToSide(i0);
+    } else if (verb == "anim" || verb == "own") {
+        return AppendAnim(script, verb, item, visitor);
     } else if (verb == "event") {
         if (!ToInt(NextWord(item), &i0)) return false;
         script.Event(i0);
-    } else if (verb == "wait") {
+    } else if (verb == "wait" || verb == "emote" || verb == "speed") {
         if (!ToFloat(NextWord(item), &f0)) return false;
-        script.Wait(f0);
+        if (verb == "wait")
+            script.Wait(f0);
+        else if (verb == "emote")
+            script.Emote(f0);
+        else
+            script.AnimSpeed(f0);
     } else if (verb == "say") {
-        if (!ToInt(NextWord(item), &i1) || !ToFloat(NextWord(item), &f0)) return false;
+        if (!ToTextId(NextWord(item), live, &i1) || !ToFloat(NextWord(item), &f0)) return false;
         script.Say(i1, f0);
-    } else if (verb == "outfit" || verb == "variant") {
+    } else if (verb == "outfit" || verb == "variant" || verb == "front" || verb == "onbuilding") {
         if (!ToInt(NextWord(item), &i0)) return false;
         if (verb == "outfit")
             script.Outfit(i0);
-        else
+        else if (verb == "variant")
             script.Variant(i0);
+        else if (verb == "front")
+            script.DrawInFront(i0);
+        else
+            script.OnBuilding(i0);
     } else if (verb == "value") {
         script.Value(visitValue);
     } else {
@@ -113,16 +156,58 @@ bool AppendItem(CVisitScript& script, std::string_view item, const SVisitor& vis
     const std::string_view rest = NextWord(item);
     return rest.empty() || rest == "s";
 }
+
+// The open "chance" blocks of a script: whether the block around each was taken and
+// whether its own draw came up.
+struct SChanceBlocks {
+    static constexpr int kMaxDepth = 4;
+    struct SBlock {
+        bool outerLive, hit;
+    } blocks[kMaxDepth];
+    int depth = 0;
+    bool live = true;
+
+    // One of "chance k", "else", "end"; false for another word or a misplaced one.
+    bool Take(std::string_view verb, std::string_view item) {
+        if (verb == "chance") {
+            int32_t k = 0;
+            if (depth == kMaxDepth || !ToInt(NextWord(item), &k) || k < 1 || !NextWord(item).empty()) return false;
+            const bool hit = live && std::rand() % k == 0;
+            blocks[depth++] = {live, hit};
+            live = hit;
+        } else if (verb == "else" || verb == "end") {
+            if (depth == 0 || !NextWord(item).empty()) return false;
+            const SBlock& b = blocks[depth - 1];
+            if (verb == "else") {
+                live = b.outerLive && !b.hit;
+            } else {
+                live = b.outerLive;
+                --depth;
+            }
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
 }  // namespace
 
 bool AppendScriptText(CVisitScript& script, std::string_view text, const SVisitor& visitor, int32_t visitValue) {
+    SChanceBlocks chances;
+    CVisitScript skipped(script.GetCellX(), script.GetCellY(), script.IsFlipped(), false);
     while (!text.empty()) {
         const size_t end = text.find(';');
         const std::string_view item = text.substr(0, end);
-        if (item.find_first_not_of(' ') != std::string_view::npos && !AppendItem(script, item, visitor, visitValue))
+        std::string_view rest = item;
+        const std::string_view verb = NextWord(rest);
+        if (verb == "chance" || verb == "else" || verb == "end") {
+            if (!chances.Take(verb, rest)) return false;
+        } else if (!verb.empty() &&
+                   !AppendItem(chances.live ? script : skipped, item, visitor, visitValue, chances.live)) {
             return false;
+        }
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
-    return true;
+    return chances.depth == 0;
 }

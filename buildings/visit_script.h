@@ -1,6 +1,7 @@
 // A building's visit script, recorded as plain steps before it is appended to a guest's
 // command queue. Scripts are written for an unflipped building; a mirroring script negates
-// every x offset and maps facing f to f ^ 1 when the building is flipped. The steps can be
+// every x offset and maps facing (or side) f to f ^ 1 when the building is flipped; the
+// offset of an animation moves the guest's own drawing and is never mirrored. The steps can be
 // read back, so the scripts are checked without a walking guest.
 #pragma once
 
@@ -90,11 +91,16 @@ private:
     std::vector<SScriptStep> mSteps;
 };
 
-// Appends a script written in the shops' short notation, items separated by ';':
-//   walk dx,dy | face f | anim n s [loop] [fN] | own n s [loop] [fN] (the guest's pose set)
-//   event k | wait s | say t s | outfit o | variant v | value
+// Appends a script written in the buildings' short notation, items separated by ';':
+//   walk dx,dy | sit dx,dy fN | face f | side n (walk to that side of the building)
+//   anim n s [loop] [fN] [pN] [at dx,dy] (pose set 1 unless pN; "at" moves the guest's
+//     drawing, never mirrored) | own n s [loop] [fN] [at dx,dy] (the guest's pose set)
+//   event k | wait s | emote s | speed n | say t s (t may be "a|b": one of them by rand())
+//   outfit o | variant v | front n (drawn in front) | onbuilding n | value
+//   chance k ... [else ...] end: the steps inside only when rand() % k is 0 (the else part
+//     otherwise); nothing inside a block not taken draws rand().
 // A trailing unit "s" after a number of seconds is allowed. False (and nothing appended
-// from the failing item on) for an item it does not know.
+// from the failing item on) for an item it does not know or an unclosed block.
 bool AppendScriptText(CVisitScript& script, std::string_view text, const SVisitor& visitor, int32_t visitValue);
 
 // The guest's side of a script: its description, and the steps appended to its queue

@@ -1,4 +1,4 @@
-#include "world/found_item.h"
+#include "game/found_item.h"
 
 #include "engine/event_manager.h"
 #include "engine/event_message.h"

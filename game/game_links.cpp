@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/found_item.h"
 #include "game/game_core.h"
 #include "game/game_online_links.h"
 #include "game/game_player_world.h"
@@ -32,9 +33,12 @@ void InstallGameLinks() {
     InstallScreenLinks();
     GetWindowLinks().enterMainGame = EnterMainGame;
     InstallProgressLinks();
-    SetWorldNoticeLinks({[](CMapObject* guest) {
+    SWorldNoticeLinks notices;
+    notices.guestLevelledUp = [](CMapObject* guest) {
         if (CMainWindow* main = GetMainWindow()) main->AddGuestToast(guest);
-    }});
+    };
+    notices.foundItem = HandFoundItemToPlayer;
+    SetWorldNoticeLinks(notices);
 }
 
 void RemoveGameLinks() {
@@ -127,6 +131,7 @@ std::vector<std::string> FindMissingGameLinks() {
 
     const SWorldNoticeLinks& notices = GetWorldNoticeLinks();
     NEED(notices, guestLevelledUp);
+    NEED(notices, foundItem);
 #undef NEED
     return missing;
 }

@@ -9,7 +9,6 @@
 #include "gamedata/save_file.h"
 #include "world/base_building.h"
 #include "world/floor_grid.h"
-#include "world/found_item.h"
 #include "world/npc_object.h"
 #include "world/npc_parts.h"
 #include "world/npc_reception.h"
@@ -459,7 +458,8 @@ void CNPCObject::StartCheckOut(SNPCCommand& c) {
     c.b = 0;
     c.f0 = Fast(1.0f, 0.2f);
     if (mCarriedItem != kNPCNoItem && !IsVisitMode()) {
-        HandFoundItemToPlayer(mCarriedItem, mItemPlaceType, static_cast<int32_t>(GetType()));
+        if (const auto& found = GetWorldNoticeLinks().foundItem)
+            found(mCarriedItem, mItemPlaceType, static_cast<int32_t>(GetType()));
     }
     if (!IsVisitMode()) {
         mCarriedItem = kNPCNoItem;

@@ -1,9 +1,11 @@
 #include "buildings/attraction.h"
+#include "buildings/attraction_specials.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "gamedata/building_defs.h"
 #include "world/building_test_support.h"
@@ -21,6 +23,30 @@ protected:
         return std::unique_ptr<CAttraction>(a);
     }
 };
+
+// Transcription guard: every row names a type once, makes its class, and its script,
+// reactions and animation frames all read.
+TEST_F(AttractionTest, EveryRowReads) {
+    uint32_t count = 0;
+    const SAttractionRow* rows = GetAttractionRows(&count);
+    std::set<int32_t> types;
+    for (uint32_t i = 0; i < count; ++i) {
+        const SAttractionRow& row = rows[i];
+        SCOPED_TRACE(row.type);
+        EXPECT_TRUE(types.insert(row.type).second);
+        std::unique_ptr<CBaseBuildingObject> made(CreateAttraction(row.type));
+        auto* a = dynamic_cast<CAttraction*>(made.get());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(&a->GetRow(), &row);
+        const std::unique_ptr<CAttraction> special(CreateSpecialAttraction(row));
+        EXPECT_EQ(row.kind == kAttrPlain, special == nullptr);
+        const SAttractionProgram& program = GetAttractionProgram(row);
+        EXPECT_TRUE(program.ok);
+        EXPECT_EQ(program.frames.CountFrames() > 0, row.frameSeconds > 0);
+        CVisitScript s(0, 0, false, true);
+        EXPECT_TRUE(AppendScriptText(s, row.script, SVisitor{}, 1)) << row.script;
+    }
+}
 
 TEST_F(AttractionTest, EveryTypeGrantsItsValueOnceAndListsItsParts) {
     int types = 0;
@@ -80,7 +106,9 @@ TEST_F(AttractionTest, Refusals) {
 }
 
 TEST_F(AttractionTest, DiscoIsFullOnlyWhileBothPlacesHaveTime) {
-    auto disco = Make(203);
+    auto made = Make(203);
+    auto* disco = dynamic_cast<CDisco01*>(made.get());
+    ASSERT_NE(disco, nullptr);
     EXPECT_TRUE(disco->AdmitVisitor(nullptr, 1));
     SVisitor fast;
     fast.speedFactor = 2;
@@ -138,7 +166,9 @@ TEST_F(AttractionTest, AquariumFishStayInTheTank) {
 }
 
 TEST_F(AttractionTest, YogaFloatRisesAndSettlesAtTheGuestsPace) {
-    auto yoga = Make(12);
+    auto made = Make(12);
+    auto* yoga = dynamic_cast<CYogaRoom01*>(made.get());
+    ASSERT_NE(yoga, nullptr);
     SVisitor fast;
     fast.speedFactor = 2;
     yoga->MakeVisitScript(fast);

@@ -37,7 +37,8 @@ TEST(ShopCatalogue, RowsScriptsAndReactionsAreComplete) {
     const SShopRow* rows = GetShopRows(&count);
     EXPECT_EQ(count, 108u);
     std::set<int32_t> types;
-    const std::set<std::string> coded = {"CFortuneTeller01", "CTeppanyakiShop", "CHairSalon", "CMovieTheatre01"};
+    // The classes whose reactions are written in code.
+    const std::set<EShopClass> coded = {kShopFortuneTeller, kShopTeppanyaki, kShopHairSalon, kShopMovieTheatre};
     for (uint32_t i = 0; i < count; ++i) {
         const SShopRow& r = rows[i];
         SCOPED_TRACE(r.name);
@@ -46,7 +47,7 @@ TEST(ShopCatalogue, RowsScriptsAndReactionsAreComplete) {
         if (r.react == kShopReactR1 || r.react == kShopReactR1i) {
             EXPECT_GE(r.productCount, 1);
         }
-        if (r.react == kShopReactOwn && !coded.count(r.name)) {
+        if (r.react == kShopReactOwn && !coded.count(r.shopClass)) {
             EXPECT_NE(FindShopOwnReaction(r.name), nullptr);
         }
         if (r.script != kShopScriptOwn) continue;

@@ -66,13 +66,28 @@ protected:
     }
 
     // The first row of the quest list with that offer and kind (-1: any kind), in place.
-    const CUIWidget* QuestRow(int32_t offer, int32_t kind) {
+    const CQuestDetailWidget* QuestRow(int32_t offer, int32_t kind) {
         Settle();
         auto* quests = dynamic_cast<CQuestWindow*>(GetTopWindow());
         if (!quests) return nullptr;
         for (const auto& row : quests->GetRows())
             if (row->GetOffer() == offer && (kind < 0 || row->GetKind() == kind)) return row.get();
         return nullptr;
+    }
+
+    // A tap in the middle of the reception's expansion mark, found by the mark's own hit area.
+    void TapExpansionMark() {
+        CMapObject* desk = FindReception();
+        ASSERT_NE(desk, nullptr);
+        float low = 0, high = 0;
+        for (float up = 100; up < 400; up += 1) {
+            if (!desk->HitTestOverlay(desk->GetWorldX(), desk->GetWorldY() - up)) continue;
+            if (low == 0) low = up;
+            high = up;
+        }
+        ASSERT_GT(high, 0) << "no expansion mark";
+        const SWorldPoint p = WorldToScreen({desk->GetWorldX(), desk->GetWorldY() - (low + high) / 2});
+        Tap(p.x, p.y);
     }
 
     // A guide arrow over the map (the frame has just been drawn).
@@ -230,11 +245,19 @@ TEST_F(TutorialTest, NewPlayerFinishesEveryStepWithEachTaskPointedAtAndTheFirstH
     ASSERT_TRUE(TapButton(0));
     EXPECT_EQ(GetInvestmentState(0), 2) << "running";
     EXPECT_EQ(GetMoney(), money - investment);
-    ASSERT_TRUE(TopIs<CQuestWindow>());
-    ASSERT_TRUE(TapButton(0));  // closed
+    // A building quest's Go closes the list and points at the building it names.
+    const CQuestDetailWidget* upgrade = QuestRow(kOfferNone, kQuestBuildingLevel);
+    ASSERT_NE(upgrade, nullptr);
+    const int32_t guided = upgrade->GetA();
+    ASSERT_TRUE(TapWidget(upgrade, 1));
     Seconds(kSettleSeconds);
+    ASSERT_TRUE(TopIs<CMainWindow>());
+    EXPECT_EQ(GetGuideBuildingType(), guided);
+    int32_t named = 0;
+    for (CMapObject* o : GetFloorObjects(0)) named += !o->IsRemoved() && BuildingTypeOf(o) == guided ? 1 : 0;
+    EXPECT_EQ(GetGuideArrowsDrawn(), named) << "one arrow over each building of the quest's type";
     money = GetMoney();
-    TapObject(FindReception());
+    TapExpansionMark();  // shown while the next level is affordable
     ASSERT_TRUE(TapButton(4));
     ASSERT_TRUE(TapButton(1));
     EXPECT_EQ(GetHotelLevel(), level + 1);

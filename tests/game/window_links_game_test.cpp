@@ -28,8 +28,8 @@
 #include "windows/title/options_window.h"
 #include "windows/title/secure_account_screen.h"
 #include "world/base_building.h"
-#include "world/found_item.h"
 #include "world/world_manager.h"
+#include "world/world_notices.h"
 #include "world/world_sprites.h"
 
 namespace {
@@ -222,7 +222,7 @@ TEST_F(WindowLinksInGame, TheNewFloorSaleAddsTheFloorOnScreen) {
 TEST_F(WindowLinksInGame, AFoundItemReachesTheStockOnceThroughItsWindow) {
     StartPlaying();
     const uint32_t before = GetItemCount(3);
-    HandFoundItemToPlayer(3, 0, 0);
+    GetWorldNoticeLinks().foundItem(3, 0, 0);  // a guest carrying item 3 checks out
     Settle();
     ASSERT_NE(nullptr, TopWindowAs<CItemDiscoveredWindow>());
     EXPECT_EQ(before, GetItemCount(3));
@@ -238,7 +238,7 @@ TEST_F(WindowLinksInGame, AFoundItemUnderAnotherWindowGoesStraightToTheStock) {
     OpenQuestWindow();
     Settle();
     const size_t notices = GetMainWindow()->GetNoticeCount();
-    HandFoundItemToPlayer(3, 0, 0);
+    GetWorldNoticeLinks().foundItem(3, 0, 0);  // a guest carrying item 3 checks out
     Settle();
     EXPECT_NE(nullptr, TopWindowAs<CQuestWindow>());
     EXPECT_EQ(before + 1, GetItemCount(3));

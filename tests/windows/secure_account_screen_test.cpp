@@ -30,6 +30,7 @@ protected:
 TEST_F(SecureAccountScreenTest, SecureModeSendsTheAddressThenResendsWithForce) {
     RespondWith(200, "{\"ok\":true}");
     CSecureAccountScreen* screen = Open(false);
+    EXPECT_STREQ(GetText(879), screen->GetTitle()->GetText());
     Post(screen, 3);  // nothing typed: nothing sent
     Pump();
     EXPECT_TRUE(http_->requests.empty());
@@ -50,6 +51,7 @@ TEST_F(SecureAccountScreenTest, SecureModeSendsTheAddressThenResendsWithForce) {
 
 TEST_F(SecureAccountScreenTest, RescueModeAsksForARescueCodeAndReportsFailures) {
     CSecureAccountScreen* screen = Open(true);
+    EXPECT_STREQ(GetText(873), screen->GetTitle()->GetText());  // "Restore", as the button that opened it
     std::strcpy(screen->GetEmailBuffer(), "a@b.example");
     RespondWith(503, "");
     Post(screen, 3);

@@ -252,6 +252,18 @@ TEST_F(NPCCommandTest, GuestWhoseRoomWasSoldLeavesInsteadOfIdling) {
     EXPECT_TRUE(g->IsRemoved());
 }
 
+// A guest done with a building frees it for the next visitor at once, not at its next re-check.
+TEST_F(NPCCommandTest, AGuestMovingOnFreesTheBuildingItLeaves) {
+    auto* room = Place(new CTestRoom(), 0, 1, 1);
+    auto* shop = Place(new CTestShop(), 0, 3, 3);
+    CNPCObject* g = AddGuest(0, 0, 3, 3);
+    room->CheckIn(g);
+    shop->AdmitVisitor(g, 1.0f);
+    ASSERT_TRUE(shop->IsBusy());
+    DecideNextGuestAction(g);
+    EXPECT_FALSE(shop->IsBusy());
+}
+
 TEST_F(NPCCommandTest, SpendingTheLastCoinSaysSo) {
     CNPCObject g(0);
     g.SetBudget(30);

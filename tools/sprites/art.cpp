@@ -270,11 +270,12 @@ void Icon(cairo_t* cr, const SpriteSpec& s) {
         cairo_rectangle(cr, w * 0.42, h * 0.22, w * 0.16, h * 0.56);
         cairo_fill(cr);
     } else if (st == "clock") {
-        Circle(cr, w / 2, h / 2, m / 2 - 1.5);
+        // Left of the middle, so that the time written 30 units right of the icon clears it.
+        Circle(cr, w * 0.44, h / 2, m / 2 - 3.5);
         FillStroke(cr, kWhite, kOutline, 2.5);
-        cairo_move_to(cr, w / 2, h * 0.22);
-        cairo_line_to(cr, w / 2, h / 2);
-        cairo_line_to(cr, w * 0.72, h * 0.6);
+        cairo_move_to(cr, w * 0.44, h * 0.26);
+        cairo_line_to(cr, w * 0.44, h / 2);
+        cairo_line_to(cr, w * 0.64, h * 0.6);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     } else if (st == "hammer") {
@@ -801,8 +802,12 @@ void Row(cairo_t* cr, const SpriteSpec& s) {
 void Card(cairo_t* cr, const SpriteSpec& s) {
     double w = s.width, h = s.height;
     Raised(cr, 0, 0, w, h, 16, kCream, 3);
-    RoundRect(cr, 12, 12, w - 24, h * 0.55, 10);
+    RoundRect(cr, 12, 12, w - 24, h * 0.44, 10);
     Set(cr, kWhite, 0.8);
+    cairo_fill(cr);
+    // The band of the build time or appeal, whose pale labels need a dark ground.
+    RoundRect(cr, 12, h * 0.51, w - 24, h * 0.17, 8);
+    Set(cr, Darker(kWood, 0.1));
     cairo_fill(cr);
 }
 

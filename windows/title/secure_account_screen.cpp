@@ -17,7 +17,7 @@ namespace {
 // Commands: the two fields, the two send buttons, and the texts coming back.
 constexpr int32_t kCmdClose = 0, kCmdEmailField = 1, kCmdCodeField = 2, kCmdSendEmail = 3, kCmdSendCode = 4,
                   kCmdEmailEntered = 5, kCmdCodeEntered = 6, kCmdResend = 7;
-constexpr uint32_t kTextTitle = 879, kTextEmailCaption = 886, kTextCodeCaption = 910, kTextSend = 11,
+constexpr uint32_t kTextTitle = 879, kTextRestoreTitle = 873, kTextEmailCaption = 886, kTextCodeCaption = 910, kTextSend = 11,
                    kTextSecuredTitle = 882, kTextSecured = 883, kTextPendingTitle = 887, kTextPending = 885,
                    kTextResend = 880, kTextNoAddress = 547, kTextNoAnswer = 908;
 constexpr float kWidth = 760, kHeight = 420;
@@ -47,7 +47,8 @@ CSecureAccountScreen::CSecureAccountScreen(bool rescueMode) : CGameWindow(0), mR
 }
 
 void CSecureAccountScreen::Initialize() {
-    SetupFrame(kTextTitle, true, kCmdClose, kWidth, kHeight);
+    // Restoring on a new device is titled as the title screen's button that opened it.
+    mTitle = SetupFrame(mRescue ? kTextRestoreTitle : kTextTitle, true, kCmdClose, kWidth, kHeight);
     const float screenH = static_cast<float>(GetScreenHeight()) - static_cast<float>(GetSafeAreaBottom());
     SetPosition((static_cast<float>(GetScreenWidth()) - kWidth) / 2, (screenH - kHeight) / 2);
 

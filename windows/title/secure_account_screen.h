@@ -28,6 +28,7 @@ public:
     char* GetEmailBuffer() { return mEmail; }
     char* GetCodeBuffer() { return mCode; }
     bool IsRescueMode() const { return mRescue != 0; }
+    const CUITextLabel* GetTitle() const { return mTitle; }
 
 private:
     void SendEmail();
@@ -36,6 +37,7 @@ private:
 
     uint8_t mRescue;
     uint8_t mEmailSent = 0;
+    CUITextLabel* mTitle = nullptr;  // owned by the frame
     CUITextLabel mEmailCaption, mCodeCaption, mEmailText, mCodeText;
     CUI3PartImage mEmailField, mCodeField;
     char mEmail[256] = {};  // the text field allows a quarter of the size in characters
