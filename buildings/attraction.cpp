@@ -54,7 +54,7 @@ bool CAttraction::Accepts(const SVisitor& v) const {
     switch (mRow.admission) {
         case kAdmitAlone:
             return !v.hasCompanion;
-        case kAdmitNoSmallGuests: {
+        case kAdmitSpaGuests: {
             const int32_t t = v.npcType;
             return !((t >= 12 && t <= 17) || t == 20 || t == 23);
         }

@@ -137,7 +137,7 @@ constexpr SAttractionRow kRows[] = {
      "0: show 6 / 1: hide 6", "", 0},
     {"CKaroakeRoom01", 17, {{0, -110, -178, 0}, {16686, -24, -92, 0}}, 2, kAttrPlain, 0, kAdmitEveryone,
      "walk 10,0; anim 0 0.75 loop; outfit 4; say 713|714 2; anim 5 4 loop; value; anim 6 2; outfit 0", "", "", 0},
-    {"CSpa01", 10, {{0, -110, -178, 0}, {16710, -52, -150, 0}}, 2, kAttrPlain, 0, kAdmitNoSmallGuests,
+    {"CSpa01", 10, {{0, -110, -178, 0}, {16710, -52, -150, 0}}, 2, kAttrPlain, 0, kAdmitSpaGuests,
      "side 3; anim 9 0.5 f2 at 25,-35; event 0; anim 15 0.5 loop; say 702|703 1; anim 15 1 loop; value; "
      "anim 15 3 loop; event 1; anim 9 1 at 25,-35",
      "0: hide 2 / 1: show 2", "", 0},

@@ -29,8 +29,8 @@ constexpr uint8_t kAttrAnimatesAlways = 1 << 2;    // the animation runs from th
 // Who may come in.
 enum EAttractionAdmission : uint8_t {
     kAdmitEveryone,
-    kAdmitAlone,          // no guest with a companion
-    kAdmitNoSmallGuests,  // not the guest types 12 to 17, 20 and 23
+    kAdmitAlone,      // no guest with a companion
+    kAdmitSpaGuests,  // the spa turns away guests of NPC types 12 to 17, 20 and 23
 };
 
 // The class that runs a row: the plain attraction, or one with code of its own.

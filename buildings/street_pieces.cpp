@@ -3,9 +3,9 @@
 #include "engine/clock.h"
 #include "gamedata/building_defs.h"
 #include "gamedata/player_profile.h"
+#include "gamedata/player_world.h"
 #include "gamedata/save_file.h"
 #include "gamedata/tour_record.h"
-#include "online/game_server.h"
 #include "world/building_draw.h"
 #include "world/building_world.h"
 
@@ -56,8 +56,7 @@ void CStreetPiece::UnloadGraphics() {
 // ---- tour agency ----
 
 int32_t CTourAgency::ChooseBubble() {
-    const CGameServer* server = CGameServer::GetInstance();
-    if (server && !server->GetTourVisitors().empty()) return kBubbleVisitors;
+    if (GetPlayerWorld().HasTourVisitors()) return kBubbleVisitors;
     if (!IsTourActive()) return kBubbleNoTour;
     if (GetTourSecondsLeft() == 0) return kBubbleTourDone;
     return IsTourSuccess() ? kBubbleTourSuccess : kBubbleTourRunning;

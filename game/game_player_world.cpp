@@ -39,6 +39,10 @@ public:
     void RequestTourOutcome() override {
         if (CGameServer* server = CGameServer::GetInstance()) server->RequestTourOutcome();
     }
+    bool HasTourVisitors() override {
+        const CGameServer* server = CGameServer::GetInstance();
+        return server && !server->GetTourVisitors().empty();
+    }
 };
 
 CGamePlayerWorld gGamePlayerWorld;

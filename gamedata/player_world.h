@@ -33,6 +33,8 @@ public:
     virtual bool IsOnlineWithIdentity() = 0;
     virtual void RequestTourVisitors() = 0;
     virtual void RequestTourOutcome() = 0;
+    // Visitors a tour brought are waiting to be welcomed at the tour agency.
+    virtual bool HasTourVisitors() = 0;
 };
 
 // What the records see with no world installed; the base of the tests' worlds.
@@ -52,6 +54,7 @@ public:
     bool IsOnlineWithIdentity() override { return false; }
     void RequestTourVisitors() override {}
     void RequestTourOutcome() override {}
+    bool HasTourVisitors() override { return false; }
 
 private:
     uint8_t mInventoryUpgrades = 0;

@@ -130,7 +130,9 @@ public:
 class IGpuCommandQueue {
 public:
     virtual ~IGpuCommandQueue() = default;
-    virtual std::unique_ptr<IGpuCommandBuffer> NewCommandBuffer(const std::string& label) = 0;
+    // The queue's command buffer for the next frame: one object, handed out again once the
+    // last frame's was committed, so a frame makes none. Null when there is none.
+    virtual IGpuCommandBuffer* NextCommandBuffer(const std::string& label) = 0;
 };
 
 class IGpuDevice {

@@ -1,5 +1,6 @@
 #include "render/renderer.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <semaphore>
@@ -29,10 +30,20 @@ constexpr uint32_t kDefaultTextureSide = 32;
 constexpr size_t kUniformPoolSize = size_t{kFramesInFlight} * kMaxDrawBatches;
 constexpr int kBlendModeOff = 11;
 
-using FrameSemaphore = std::counting_semaphore<kFramesInFlight>;
+// The frame slots and who still holds them: the renderer while it runs and every committed
+// frame the device has not finished. The last to let go deletes them, so a device that
+// finishes frames after the renderer shut down (on any thread) still finds them. A
+// completion handler keeps only the pointer, which std::function holds without allocating.
+struct SFrameSlots {
+    std::counting_semaphore<kFramesInFlight> semaphore{kFramesInFlight};
+    std::atomic<int> holders{1};
+    void Drop() {
+        if (holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+};
 
 struct SRendererGpu {
-    std::shared_ptr<FrameSemaphore> frameSemaphore;  // shared with completion handlers
+    SFrameSlots* frameSlots = nullptr;
     SGpuVertexDescriptor vertexDescriptor;
     std::unique_ptr<IGpuFunction> vertexFunction;
     std::unique_ptr<IGpuFunction> fragmentFunction;
@@ -104,7 +115,7 @@ CRenderer::~CRenderer() { Shutdown(); }
 
 bool CRenderer::Init() {
     Shutdown();
-    gGpu.frameSemaphore = std::make_shared<FrameSemaphore>(kFramesInFlight);
+    gGpu.frameSlots = new SFrameSlots();
     gGpu.vertexDescriptor.attributes = {{EGpuVertexFormat::kFloat4, 0, 0},
                                         {EGpuVertexFormat::kFloat2, 16, 0},
                                         {EGpuVertexFormat::kUChar4Normalized, 24, 0}};
@@ -141,7 +152,8 @@ bool CRenderer::Init() {
 }
 
 void CRenderer::Shutdown() {
-    gGpu.frameSemaphore.reset();
+    if (gGpu.frameSlots) gGpu.frameSlots->Drop();
+    gGpu.frameSlots = nullptr;
     gGpu.vertexDescriptor = {};
     gGpu.vertexFunction.reset();
     gGpu.fragmentFunction.reset();
@@ -176,8 +188,8 @@ void CRenderer::ResetBatches() {
 void CRenderer::BeginFrame() {
     // A second BeginFrame without EndFrame keeps the open frame rather than taking
     // another slot, which would block for good once all three are taken.
-    if (mFrameOpen || !gGpu.frameSemaphore) return;
-    gGpu.frameSemaphore->acquire();
+    if (mFrameOpen || !gGpu.frameSlots) return;
+    gGpu.frameSlots->semaphore.acquire();
     mFrameOpen = true;
     gGpu.frameIndex = (gGpu.frameIndex + 1) % kFramesInFlight;
     mCurrentBatch = 0;
@@ -351,17 +363,20 @@ void CRenderer::Present() {
     // is nothing to present.
     if (!mFrameOpen) return;
     CloseBatch();
-    std::shared_ptr<FrameSemaphore> semaphore = gGpu.frameSemaphore;
-    std::unique_ptr<IGpuCommandBuffer> commands =
-        gGpu.commandQueue ? gGpu.commandQueue->NewCommandBuffer("MyCommand") : nullptr;
+    SFrameSlots* slots = gGpu.frameSlots;
+    IGpuCommandBuffer* commands = gGpu.commandQueue ? gGpu.commandQueue->NextCommandBuffer("MyCommand") : nullptr;
     if (!commands) {
         // Nothing will complete: give the frame slot back now or the fourth frame waits forever.
-        if (semaphore) semaphore->release();
+        if (slots) slots->semaphore.release();
         return;
     }
-    commands->AddCompletedHandler([semaphore] {
-        if (semaphore) semaphore->release();
-    });
+    if (slots) {
+        slots->holders.fetch_add(1, std::memory_order_relaxed);
+        commands->AddCompletedHandler([slots] {
+            slots->semaphore.release();
+            slots->Drop();
+        });
+    }
     const int frame = gGpu.frameIndex;
     std::vector<IGpuBuffer*>& used = gGpu.usedUniforms[frame];
     gGpu.freeUniforms.insert(gGpu.freeUniforms.end(), used.begin(), used.end());

@@ -32,6 +32,9 @@ std::map<uint32_t, SGlyph> gLive;
 std::map<uint32_t, SGlyph> gReleased;
 int gRenderCount = 0;
 std::vector<uint8_t> gCellBuffer;
+// The units of the text whose glyphs are taken or given back, kept between labels so that
+// a label's new text allocates nothing once the longest has been seen.
+std::vector<uint16_t> gTextUnits;
 float gRasterScale = 1.0f;  // atlas pixels per unit of the glyphs' sizes
 
 uint32_t CellSize(int atlas) {
@@ -212,7 +215,7 @@ void AcquireGlyphs(const char* text, uint32_t fontSizeId) {
     if (!text) return;
     const uint32_t id = NormalizeFontSizeId(fontSizeId);
     SelectFontForSize(id);
-    std::vector<uint16_t> units;
+    std::vector<uint16_t>& units = gTextUnits;
     DecodeUtf16Units(text, &units);
     for (uint16_t unit : units) {
         if (unit == kLineFeed) continue;
@@ -237,7 +240,7 @@ void AcquireGlyphs(const char* text, uint32_t fontSizeId) {
 void ReleaseGlyphs(const char* text, uint32_t fontSizeId) {
     if (!text) return;
     const uint32_t id = NormalizeFontSizeId(fontSizeId);
-    std::vector<uint16_t> units;
+    std::vector<uint16_t>& units = gTextUnits;
     DecodeUtf16Units(text, &units);
     for (uint16_t unit : units) {
         auto live = gLive.find(KeyOf(id, unit));

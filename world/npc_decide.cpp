@@ -19,6 +19,10 @@ struct SCursor {
     int32_t x, y;
 };
 
+// The route being turned into walk steps, kept from walk to walk so that planning one
+// allocates nothing once the longest route has been seen.
+std::vector<SPathCell> gRoute;
+
 // Brings the cursor onto the floor grid: from the street along the pavement to the
 // entrance row and in; from the stairs one cell in.
 void EnterGrid(CNPCObject* npc, SCursor* at) {
@@ -37,7 +41,7 @@ void EnterGrid(CNPCObject* npc, SCursor* at) {
 bool WalkPath(CNPCObject* npc, SCursor* at, int32_t toX, int32_t toY, bool includeTarget) {
     SFloor* floor = GetFloor(at->floor);
     if (floor == nullptr) return false;
-    std::vector<SPathCell> path;
+    std::vector<SPathCell>& path = gRoute;
     if (!floor->grid.FindRoute(at->x, at->y, toX, toY, &path, true)) return false;
     const size_t n = includeTarget ? path.size() : (path.empty() ? 0 : path.size() - 1);
     for (size_t i = 0; i < n; ++i) npc->AddWalkTo(path[i].x, path[i].y, false, true, 0, 0);

@@ -109,6 +109,8 @@ struct SFloorBuildings {
     std::vector<std::vector<CBaseBuildingObject*>> floors;
 };
 SFloorBuildings gFloorBuildings;
+// Routes asked for only to learn whether one exists: the room is kept between questions.
+std::vector<SPathCell> gRouteProbe;
 
 const std::vector<CBaseBuildingObject*>& BuildingsOfFloor(uint32_t floor) {
     if (gFloorBuildings.revision != GetFloorObjectsRevision()) {
@@ -167,7 +169,7 @@ CBaseBuildingObject* FindAlternativeBuilding(int32_t type, int32_t x, int32_t y,
     if (busy == nullptr) return nullptr;
     SFloor* floor = GetFloor(busy->GetFloor());
     if (floor == nullptr) return nullptr;
-    std::vector<SPathCell> path;
+    std::vector<SPathCell>& path = gRouteProbe;
     for (CMapObject* o : floor->objects) {
         CBaseBuildingObject* b = AsBuilding(o);
         if (b == nullptr || b == busy || b->GetType() != type) continue;

@@ -4,9 +4,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
-#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -275,7 +276,7 @@ private:
 };
 
 struct SPendingFrame {
-    GLsync fence;
+    GLsync fence = nullptr;
     std::vector<std::function<void()>> handlers;
 };
 
@@ -466,7 +467,7 @@ public:
         mWindowHeight = windowHeight;
     }
 
-    std::unique_ptr<IGpuRenderEncoder> BeginPass(const SGpuRenderPass& pass) {
+    IGpuRenderEncoder* BeginPass(const SGpuRenderPass& pass) {
         glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
         glViewport(0, 0, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight));
         glDisable(GL_SCISSOR_TEST);
@@ -479,7 +480,8 @@ public:
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_PRIMITIVE_RESTART);
         glPrimitiveRestartIndex(0xFFFF);
-        return std::make_unique<CGlEncoder>(mVertexArray, mHeight);
+        mEncoder.emplace(mVertexArray, mHeight);
+        return &*mEncoder;
     }
 
     void Present() {
@@ -500,13 +502,18 @@ public:
 
     // The GPU's completion is seen through fences; handlers run here, on the main thread,
     // once at most `keep` frames are still pending.
-    void Commit(std::vector<std::function<void()>> handlers) {
+    // The handlers are taken over; the list handed back is empty, with room of its own.
+    void Commit(std::vector<std::function<void()>>* handlers) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        mPending.push_back({glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), std::move(handlers)});
+        SPendingFrame& frame = mPending[(mPendingFirst + mPendingCount) % mPending.size()];
+        ++mPendingCount;
+        frame.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        frame.handlers.swap(*handlers);
+        handlers->clear();
         glFlush();
-        while (!mPending.empty()) {
-            SPendingFrame& oldest = mPending.front();
-            const bool mustWait = mPending.size() > kMaxPendingFrames;
+        while (mPendingCount > 0) {
+            SPendingFrame& oldest = mPending[mPendingFirst];
+            const bool mustWait = mPendingCount > kMaxPendingFrames;
             const GLenum status =
                 glClientWaitSync(oldest.fence, GL_SYNC_FLUSH_COMMANDS_BIT, mustWait ? GLuint64{~0ull} : 0);
             if (status == GL_TIMEOUT_EXPIRED && !mustWait) break;
@@ -531,14 +538,19 @@ private:
     }
 
     void Retire() {
-        SPendingFrame frame = std::move(mPending.front());
-        mPending.pop_front();
+        SPendingFrame& frame = mPending[mPendingFirst];
+        mPendingFirst = (mPendingFirst + 1) % mPending.size();
+        --mPendingCount;
         glDeleteSync(frame.fence);
-        for (auto& handler : frame.handlers) handler();
+        frame.fence = nullptr;
+        // Run from a list of their own: a handler may commit again and reuse the slot.
+        mRetiring.swap(frame.handlers);
+        for (auto& handler : mRetiring) handler();
+        mRetiring.clear();
     }
     void FinishFrames(size_t keep) {
-        while (mPending.size() > keep) {
-            glClientWaitSync(mPending.front().fence, GL_SYNC_FLUSH_COMMANDS_BIT, ~0ull);
+        while (mPendingCount > keep) {
+            glClientWaitSync(mPending[mPendingFirst].fence, GL_SYNC_FLUSH_COMMANDS_BIT, ~0ull);
             Retire();
         }
     }
@@ -550,40 +562,48 @@ private:
     GLuint mVertexArray = 0;
     int mPresentRect[4] = {};
     int mWindowHeight = 0;
-    std::deque<SPendingFrame> mPending;
+    std::optional<CGlEncoder> mEncoder;  // the one of the pass being encoded
+    // Committed frames not yet seen finished, oldest at mPendingFirst: a ring whose slots
+    // keep their handler lists (and the room in them) from frame to frame.
+    std::array<SPendingFrame, kMaxPendingFrames + 1> mPending;
+    size_t mPendingFirst = 0;
+    size_t mPendingCount = 0;
+    std::vector<std::function<void()>> mRetiring;
 };
 
+// One per queue, begun again for every frame.
 class CGlCommandBuffer : public IGpuCommandBuffer {
 public:
     explicit CGlCommandBuffer(CGlDevice* device) : mDevice(device) {}
-    void AddCompletedHandler(std::function<void()> handler) override { mHandlers.push_back(std::move(handler)); }
-    IGpuRenderEncoder* BeginRenderPass(const SGpuRenderPass& pass) override {
-        mEncoder = mDevice->BeginPass(pass);
-        return mEncoder.get();
+    void Begin() {
+        mHandlers.clear();  // a frame never committed never completes
+        mPresent = false;
     }
+    void AddCompletedHandler(std::function<void()> handler) override { mHandlers.push_back(std::move(handler)); }
+    IGpuRenderEncoder* BeginRenderPass(const SGpuRenderPass& pass) override { return mDevice->BeginPass(pass); }
     void PresentDrawable() override { mPresent = true; }
     void Commit() override {
         if (mPresent) mDevice->Present();
-        mDevice->Commit(std::move(mHandlers));
-        mHandlers.clear();
+        mPresent = false;
+        mDevice->Commit(&mHandlers);
     }
 
 private:
     CGlDevice* mDevice;
-    std::unique_ptr<IGpuRenderEncoder> mEncoder;
     std::vector<std::function<void()>> mHandlers;
     bool mPresent = false;
 };
 
 class CGlCommandQueue : public IGpuCommandQueue {
 public:
-    explicit CGlCommandQueue(CGlDevice* device) : mDevice(device) {}
-    std::unique_ptr<IGpuCommandBuffer> NewCommandBuffer(const std::string&) override {
-        return std::make_unique<CGlCommandBuffer>(mDevice);
+    explicit CGlCommandQueue(CGlDevice* device) : mCommands(device) {}
+    IGpuCommandBuffer* NextCommandBuffer(const std::string&) override {
+        mCommands.Begin();
+        return &mCommands;
     }
 
 private:
-    CGlDevice* mDevice;
+    CGlCommandBuffer mCommands;
 };
 
 std::unique_ptr<IGpuCommandQueue> CGlDevice::NewCommandQueue() { return std::make_unique<CGlCommandQueue>(this); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -113,10 +114,15 @@ private:
     int64_t mHighestVertex = -1;
 };
 
+// One per queue, begun again for every frame; its handler list keeps its room.
 class CNullCommandBuffer : public IGpuCommandBuffer {
 public:
-    CNullCommandBuffer(CNullGpuDevice* device, const std::string& label) : mDevice(device) {
+    explicit CNullCommandBuffer(CNullGpuDevice* device) : mDevice(device) {}
+    void Begin(const std::string& label) {
+        mFrame = SRecordedFrame{};
         mFrame.commandLabel = label;
+        mEncoder.reset();
+        mHandlers.clear();  // a frame never committed never completes
     }
     void AddCompletedHandler(std::function<void()> handler) override { mHandlers.push_back(std::move(handler)); }
     IGpuRenderEncoder* BeginRenderPass(const SGpuRenderPass& pass) override {
@@ -124,8 +130,8 @@ public:
         mFrame.encoded = true;
         std::copy(pass.clearColor, pass.clearColor + 4, mFrame.clearColor);
         mFrame.clearDepth = pass.clearDepth;
-        mEncoder = std::make_unique<CNullEncoder>(&mFrame, mDevice->countOnly);
-        return mEncoder.get();
+        mEncoder.emplace(&mFrame, mDevice->countOnly);
+        return &*mEncoder;
     }
     void PresentDrawable() override { mFrame.presented = true; }
     // The recording device finishes every command buffer at once.
@@ -138,19 +144,20 @@ public:
 private:
     CNullGpuDevice* mDevice;
     SRecordedFrame mFrame;
-    std::unique_ptr<CNullEncoder> mEncoder;
+    std::optional<CNullEncoder> mEncoder;
     std::vector<std::function<void()>> mHandlers;
 };
 
 class CNullCommandQueue : public IGpuCommandQueue {
 public:
-    explicit CNullCommandQueue(CNullGpuDevice* device) : mDevice(device) {}
-    std::unique_ptr<IGpuCommandBuffer> NewCommandBuffer(const std::string& label) override {
-        return std::make_unique<CNullCommandBuffer>(mDevice, label);
+    explicit CNullCommandQueue(CNullGpuDevice* device) : mCommands(device) {}
+    IGpuCommandBuffer* NextCommandBuffer(const std::string& label) override {
+        mCommands.Begin(label);
+        return &mCommands;
     }
 
 private:
-    CNullGpuDevice* mDevice;
+    CNullCommandBuffer mCommands;
 };
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "buildings/street_pieces.h"
+#include "game/game_player_world.h"
 #include "gamedata/player_profile.h"
+#include "gamedata/player_world.h"
 #include "tests/windows/social_test_support.h"
 #include "windows/social/user_info_widget.h"
 
@@ -68,6 +71,19 @@ TEST_F(TourRequestWindowTest, OnePressPaysForEveryVisitorOnceAndEmptiesTheList) 
     Frames();
     window = Open();
     EXPECT_TRUE(window->GetRows().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TourRequestWindowTest, WaitingVisitorsShowTheirBubbleOverTheTourAgency) {
+    constexpr int32_t kVisitorsBubble = 83;
+    SetPlayerWorld(GetGamePlayerWorld());  // the game's own answer, from the game server
+    EXPECT_NE(kVisitorsBubble, CTourAgency::ChooseBubble());
+    Visitors(2);
+    EXPECT_EQ(kVisitorsBubble, CTourAgency::ChooseBubble());
+    SetPlayerWorld(nullptr);
 }
 
 }  // namespace
