@@ -141,3 +141,14 @@ bool CGameStudio::HitTestOverlay(float wx, float wy) {
     InviteMarkBox(&x, &y, &w, &h);
     return wx >= x && wx < x + w && wy >= y && wy < y + h;
 }
+
+bool IsTouchOnGameStudio(float sx, float sy) {
+    if (GetHotelLevel() <= 28) return false;
+    auto* studio = dynamic_cast<CGameStudio*>(FindBuildingAt(0, -2, 6));
+    if (studio == nullptr || !studio->HasInvite()) return false;
+    int32_t tx, ty;
+    SWorldPoint w;
+    TouchTile(sx, sy, &tx, &ty, &w);
+    if (tx == -2 && (ty == 6 || ty == 7)) return true;
+    return studio->HitTestOverlay(w.x, w.y);
+}

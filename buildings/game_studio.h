@@ -33,7 +33,7 @@ public:
     bool Save(uint8_t* out, uint32_t size) override { return SavePosition(out, size); }
 
     // Shows the layers of the chain-quest stage and seats the performers.
-    void RefreshStage();
+    void RefreshStage() override;
     bool HasInvite();
 
     bool IsPartShown(int32_t index) const;  // 0..10 in load order
@@ -47,3 +47,6 @@ private:
     uint8_t mInvite = 0;
     uint32_t mStage = 0;
 };
+
+// A touch on the studio's tiles or its invitation mark, once the studio has an invitation.
+bool IsTouchOnGameStudio(float screenX, float screenY);

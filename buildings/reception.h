@@ -40,6 +40,7 @@ public:
     bool CanAffordExpansion() const;
     int32_t GetDeskSprite() const { return mDesk.frameId; }
     float GetBubbleTime(int32_t desk) const { return mBubbleTime[desk & 1]; }
+    const CSpeechBubble& GetDeskBubble(int32_t desk) const { return mBubble[desk & 1]; }
     float GetBusyTimer(int32_t desk) const { return mBusyTimer[desk & 1]; }
 
 private:

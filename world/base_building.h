@@ -123,6 +123,8 @@ public:
     virtual uint32_t GetOccupantId() { return 0; }
     virtual void ShowDeskText(int32_t /*textId*/, int32_t /*desk*/) {}
     virtual void OnVisitEvent(CNPCObject* /*guest*/, int32_t /*event*/) {}
+    // Shows the chain-quest stage anew; only the game studio has one.
+    virtual void RefreshStage() {}
     virtual bool IsAppealDecoration() { return false; }
 
     // Levels and prices.

@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 
-#include "buildings/fixed_pieces.h"
 #include "engine/event_manager.h"
 #include "engine/event_message.h"
 #include "gamedata/item_stock.h"
@@ -90,7 +89,8 @@ void DeleteFlaggedObject(CMapObject* object) {
 }
 
 void RefreshStudio() {
-    if (auto* studio = dynamic_cast<CGameStudio*>(FindBuildingAt(0, -2, 6))) studio->RefreshStage();
+    CMapObject* studio = FindBuildingAt(0, -2, 6);
+    if (CBaseBuildingObject* building = studio ? studio->AsBaseBuilding() : nullptr) building->RefreshStage();
 }
 
 void UpdateAmbientColour() {
@@ -507,14 +507,12 @@ CMapObject* PickObjectAt(bool buildingsOnly, float screenX, float screenY) {
     return best;
 }
 
-namespace {
 // Street tiles lie outside the clamp range of the floor, so these use the unclamped tile.
 void TouchTile(float sx, float sy, int32_t* tx, int32_t* ty, SWorldPoint* w) {
     *w = ScreenToWorld({sx, sy});
     w->y = AdjustWorldYForFloor(0, w->x, w->y);
     WorldToTile(tx, ty, 1, w->x, w->y);
 }
-}  // namespace
 
 bool IsTouchOnItemShop(float sx, float sy) {
     int32_t tx, ty;
@@ -530,17 +528,6 @@ bool IsTouchOnTourAgency(float sx, float sy) {
     if (tx == -2 && (ty == 4 || ty == 5)) return true;
     CMapObject* agency = FindBuildingAt(0, -2, 4);
     return agency != nullptr && agency->HitTestOverlay(w.x, w.y);
-}
-
-bool IsTouchOnGameStudio(float sx, float sy) {
-    if (GetHotelLevel() <= 28) return false;
-    auto* studio = dynamic_cast<CGameStudio*>(FindBuildingAt(0, -2, 6));
-    if (studio == nullptr || !studio->HasInvite()) return false;
-    int32_t tx, ty;
-    SWorldPoint w;
-    TouchTile(sx, sy, &tx, &ty, &w);
-    if (tx == -2 && (ty == 6 || ty == 7)) return true;
-    return studio->HitTestOverlay(w.x, w.y);
 }
 
 void ShowNeighbourBonusTexts(uint32_t floor, int32_t x, int32_t y, int32_t appeal, bool gained) {

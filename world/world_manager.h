@@ -118,7 +118,8 @@ uint32_t CountGuests();
 CMapObject* PickObjectAt(bool buildingsOnly, float screenX, float screenY);
 bool IsTouchOnItemShop(float screenX, float screenY);
 bool IsTouchOnTourAgency(float screenX, float screenY);
-bool IsTouchOnGameStudio(float screenX, float screenY);
+// The ground-floor tile under a touch and its world point, street tiles included.
+void TouchTile(float screenX, float screenY, int32_t* tileX, int32_t* tileY, SWorldPoint* world);
 void ShowNeighbourBonusTexts(uint32_t floor, int32_t x, int32_t y, int32_t appeal, bool gained);
 int32_t GetTotalAppeal();
 void RefreshBuildingLabels();

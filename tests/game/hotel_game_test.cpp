@@ -2,6 +2,7 @@
 // composition: neighbour appeal, floor tiles, tips from other players and taps.
 #include <gtest/gtest.h>
 
+#include "buildings/reception.h"
 #include "game_test_support.h"
 #include "gamedata/player_profile.h"
 #include "online/online_host.h"
@@ -102,6 +103,23 @@ TEST_F(HotelGameTest, TapsSelectTheObjectUnderTheFinger) {
     ASSERT_NE(stand, nullptr);
     const SWorldPoint p = WorldToScreen({stand->GetWorldX(), stand->GetWorldY() - 55.0f});
     EXPECT_EQ(PickObjectAt(true, p.x, p.y), stand);
+}
+
+// The desk speaks while it serves: each bubble it shows carries its words.
+TEST_F(HotelGameTest, TheReceptionsSpeechBubblesCarryText) {
+    StartNewGame();
+    auto* desk = dynamic_cast<CReception*>(FindReception());
+    ASSERT_NE(desk, nullptr);
+    int shown = 0;
+    for (int frame = 0; frame < 60 * 60 * 2; ++frame) {
+        Frames(1);
+        for (int32_t side = 0; side < 2; ++side) {
+            if (desk->GetBubbleTime(side) <= 0) continue;
+            EXPECT_FALSE(desk->GetDeskBubble(side).GetLabel().GetText().empty()) << "side " << side;
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 0) << "the desk said nothing in two minutes";
 }
 
 }  // namespace

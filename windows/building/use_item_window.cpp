@@ -33,7 +33,10 @@ void CUseItemWindow::Initialize() {
     SetupFrame(649, true, kCmdClose, 740, 600);
     SetPosition((sw - 740) / 2, (sh - 600) / 2);
     auto caption = [&](const char* text, float x, uint32_t font) {
+        // Brown and unoutlined as the window's other texts on its cream frame.
         CUITextLabel* label = AddLabel(text, 3);
+        label->SetColor(104, 41, 3, 255);
+        label->SetEffect(0, 0, 0);
         label->SetFont(font);
         label->SetPosition(x, 100);
         AddChild(label);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "buildings/game_studio.h"
 #include "engine/clock.h"
 #include "engine/screen_metrics.h"
 #include "gamedata/autosave.h"

@@ -46,6 +46,9 @@ enum : int32_t {
     kCmdDiamondShop = 9,
 };
 
+constexpr uint32_t kTitleFont = 17;
+constexpr float kTitleRoom = 495 - 20 - 10;  // from the title's start to the button, less a gap
+
 void StyleRowLabel(CUITextLabel* label, float x, float y, uint32_t font, int align) {
     label->SetPosition(x, y);
     label->SetFont(font);
@@ -75,7 +78,7 @@ CQuestDetailWidget::CQuestDetailWidget(int32_t kind, int32_t a, int32_t b, int32
     mPanel.SetImage(132, 15, 15, 15, 15);
     mPanel.SetSize(660, 80);
     AddChild(&mPanel);
-    StyleRowLabel(&mTitle, 20, 12, 17, 1);
+    StyleRowLabel(&mTitle, 20, 12, kTitleFont, 1);
     AddChild(&mTitle);
     StyleRowLabel(&mRewardCaption, 20, 48, 18, 1);
     mRewardCaption.SetText(GetText(12));
@@ -114,7 +117,16 @@ void CQuestDetailWidget::SetButton(int32_t command, int sprite, const char* capt
 }
 
 void CQuestDetailWidget::SetTexts(const char* title, const char* reward) {
+    // A long building name in the title steps down to smaller fonts until the title ends
+    // before the row's button.
+    mTitle.SetFont(kTitleFont);
     mTitle.SetText(title);
+    for (uint32_t smaller : {6u, 8u}) {
+        float w = 0, h = 0;
+        mTitle.MeasureText(&w, &h);
+        if (w <= kTitleRoom) break;
+        mTitle.SetFont(smaller);
+    }
     mReward.SetText(reward);
 }
 

@@ -66,6 +66,8 @@ const std::vector<SPlace>& Places() {
          {534, 582, 525, 504, 855, 568, 647},
          6,
          140},
+        {"item-use column caption (centred, 300 units from the next)", {565}, 17, 300},
+        {"item-use column caption (centred, 200 units from the next)", {648}, 18, 2 * 200 - 100},
         {"options cloud-save button (260 x 50)", {903}, 18, 260 - 8},
         {"options credit line (400 wide)", {526, 533, 532, 528, 527, 531, 530, 529, 862}, 9, 400},
         {"options link caption (400 wide)", {561}, 17, 400},
