@@ -62,6 +62,19 @@ TEST_F(MessageBox, CloseButtonOfAConfirmBoxPostsNothing) {
     EXPECT_TRUE(sink.ids.empty());
 }
 
+TEST_F(MessageBox, ConfirmBoxWithoutACaptionShowsTheBoxesOkText) {
+    LoadTextTable(1);  // a language whose box caption differs from its other "OK" texts
+    ShowConfirmDialog(nullptr, "t", "m", nullptr, -1);
+    Settle();
+    CUIButton* ok = FindButton(GetTopWindow(), 0);
+    ASSERT_NE(nullptr, ok);
+    auto* caption = dynamic_cast<CUITextLabel*>(ok->GetFirstChild());
+    ASSERT_NE(nullptr, caption);
+    EXPECT_STREQ(GetText(11), caption->GetText());
+    EXPECT_STRNE(GetText(0), caption->GetText());
+    LoadTextTable(0);
+}
+
 TEST_F(MessageBox, ErrorCodeFillsItsText) {
     ShowErrorCode(1234);
     auto* box = dynamic_cast<CConfirmationDialog*>(GetTopWindow());

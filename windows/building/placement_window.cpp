@@ -14,6 +14,7 @@
 #include "windows/building/shop_window.h"
 #include "windows/shared/map_object_helpers.h"
 #include "windows/shared/message_box.h"
+#include "windows/shared/money_shortfall.h"
 #include "windows/shared/text_format.h"
 #include "world/base_building.h"
 #include "world/map_object_factory.h"
@@ -36,9 +37,7 @@ enum EPlacementCommand : uint32_t {
     kCmdShortfallShop = 5,
     kCmdFinishOther = 6,
 };
-constexpr uint32_t kTextShortTitle = 586, kTextShort = 512;
 constexpr uint32_t kTextNoBuilderTitle = 502, kTextNoBuilder = 503;
-constexpr uint32_t kTextShortfallTitle = 592, kTextShortfall = 653, kTextShortfallButton = 8;
 }  // namespace
 
 CEditMapWindow::CEditMapWindow() : CGameWindow(0) {
@@ -262,21 +261,13 @@ bool CEditMapWindow::OnPinch(float scale, float, float) {
     return true;
 }
 
-void CEditMapWindow::ShowShortfallBox() {
-    ShowConfirmDialog(this, GetText(kTextShortfallTitle), GetText(kTextShortfall), GetText(kTextShortfallButton),
-                      kCmdShortfallShop);
-}
-
 void CEditMapWindow::ConfirmNew() {
     const uint32_t price = GetPlacementPrice(), money = GetMoney();
     if (money >= price) {
         CheckBuilderAndPlace();
         return;
     }
-    const uint32_t missing = price - money;
-    const std::string text = FormatLocalText(GetText(kTextShort), {missing});
-    const std::string button = FormatLocalText("%d\\d", {DiamondsForCoins(missing)});
-    ShowConfirmDialog(this, GetText(kTextShortTitle), text.c_str(), button.c_str(), kCmdPayShortfall);
+    OfferMoneyShortfall(this, price, kCmdPayShortfall);
 }
 
 void CEditMapWindow::CheckBuilderAndPlace() {
@@ -358,19 +349,9 @@ void CEditMapWindow::HandleEvent(SEventMessage* message) {
             }
             break;
         case kCmdPayShortfall: {
-            const uint32_t price = GetPlacementPrice(), money = GetMoney();
-            if (money >= price) {
-                CheckBuilderAndPlace();
-                break;
-            }
-            const uint32_t diamonds = DiamondsForCoins(price - money);
-            if (GetDiamonds() < diamonds) {
-                ShowShortfallBox();
-                break;
-            }
-            AddDiamonds(-static_cast<int32_t>(diamonds));
-            AddMoney(static_cast<int32_t>(price - money));
-            CheckBuilderAndPlace();
+            // Money that suffices by now places the building without diamonds.
+            const uint32_t price = GetPlacementPrice();
+            if (GetMoney() >= price || PayShortfallWithDiamonds(this, price, kCmdShortfallShop)) CheckBuilderAndPlace();
             break;
         }
         case kCmdFinishOther: {
@@ -383,7 +364,7 @@ void CEditMapWindow::HandleEvent(SEventMessage* message) {
             const bool upgrade = other->IsConstructed();
             const uint32_t cost = upgrade ? other->GetUpgradeSkipCost() : other->GetBuildSkipCost();
             if (GetDiamonds() < cost) {
-                ShowShortfallBox();
+                OfferDiamondShop(this, kCmdShortfallShop);
                 break;
             }
             if (upgrade ? other->FinishUpgradeNow() : other->FinishConstruction(true)) Place();

@@ -46,7 +46,6 @@ private:
     void ConfirmNew();
     void CheckBuilderAndPlace();
     void Place();
-    void ShowShortfallBox();
     bool TouchedCell(float x, float y, int32_t* cx, int32_t* cy) const;
     CUIButton* AddIconButton(int index, int iconSprite);
 

@@ -24,6 +24,7 @@
 #include "windows/progress/quest_window.h"
 #include "windows/shared/map_object_helpers.h"
 #include "windows/shared/message_box.h"
+#include "windows/shared/money_shortfall.h"
 #include "windows/shared/text_format.h"
 #include "windows/social/friend_window.h"
 #include "windows/social/photo_window.h"
@@ -85,7 +86,6 @@ constexpr uint32_t kTextStopConstructionTitle = 628, kTextStopConstruction = 629
 constexpr uint32_t kTextStopUpgradeTitle = 630, kTextStopUpgrade = 631, kTextStop = 627;
 constexpr uint32_t kTextFinishTitle = 553, kTextFinishUpgrade = 552, kTextFinishConstruction = 554;
 constexpr uint32_t kTextFloorLimitTitle = 574, kTextFloorLimit = 609;
-constexpr uint32_t kTextShortfallTitle = 592, kTextShortfall = 653, kTextShortfallButton = 8;
 constexpr int kIconShop = 70, kIconHome = 66;
 constexpr uint32_t kTextHomeUnreadable = 895;  // "Could not download your hotel."
 
@@ -498,11 +498,6 @@ void CInfoWidget::DeselectOnMain() {
     if (mOwner) mOwner->Deselect();
 }
 
-void CInfoWidget::ShowShortfallBox() {
-    ShowConfirmDialog(this, GetText(kTextShortfallTitle), GetText(kTextShortfall), GetText(kTextShortfallButton),
-                      kCmdShortfallShop);
-}
-
 void CInfoWidget::HandleEvent(SEventMessage* message) {
     const uint32_t command = message->GetId();
     CBaseBuildingObject* building = SelectedBuilding();
@@ -635,7 +630,7 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
         case kCmdFinishConstruction:
             if (!building || building->IsConstructed()) break;
             if (building->GetBuildSkipCost() > GetDiamonds()) {
-                ShowShortfallBox();
+                OfferDiamondShop(this, kCmdShortfallShop);
                 break;
             }
             building->FinishConstruction(true);
@@ -649,7 +644,7 @@ void CInfoWidget::HandleEvent(SEventMessage* message) {
         case kCmdFinishUpgrade:
             if (!building || building->IsUpgradeDone()) break;
             if (building->GetUpgradeSkipCost() > GetDiamonds()) {
-                ShowShortfallBox();
+                OfferDiamondShop(this, kCmdShortfallShop);
                 break;
             }
             building->FinishUpgradeNow();

@@ -51,7 +51,6 @@ private:
     void RefreshLabelModeButton();
     void DeselectOnMain();
     CUIButton* AddIconButton(int32_t command, CUIWidget* face, int iconSprite, float x, float y);
-    void ShowShortfallBox();
 
     CUITextLabel mName;
     CUIImage mActionFace{24}, mRoundFace{24}, mLargeFace{24};

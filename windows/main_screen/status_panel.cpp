@@ -11,6 +11,7 @@
 #include "ui/window_stack.h"
 #include "windows/building/shop_window.h"
 #include "windows/shared/message_box.h"
+#include "windows/shared/money_shortfall.h"
 #include "windows/shared/text_format.h"
 #include "windows/title/avatar_name_window.h"
 #include "world/world_manager.h"
@@ -29,7 +30,6 @@ enum EStatusCommand : uint32_t {
 };
 constexpr uint32_t kTextMoneyCap = 583, kTextBuilderTitle = 508, kTextBuilderOffer = 509;
 constexpr uint32_t kTextHotelLevel = 869, kTextFloor = 870;  // "Lv. %d", "Fl. %d"
-constexpr uint32_t kTextShortfallTitle = 592, kTextShortfall = 653, kTextShortfallButton = 8;
 constexpr size_t kLongMoneyDigits = 8;  // longer money texts take the smaller font
 
 void StyleValueLabel(CUITextLabel* label, uint32_t font, float x, float y, int alignment) {
@@ -182,8 +182,7 @@ void CStatusWidget::HandleEvent(SEventMessage* message) {
             if (GetDiamonds() >= GetBuilderDiamondPrice()) {
                 BuyBuilderWithDiamonds();
             } else {
-                ShowConfirmDialog(this, GetText(kTextShortfallTitle), GetText(kTextShortfall),
-                                  GetText(kTextShortfallButton), kCmdShortfallShop);
+                OfferDiamondShop(this, kCmdShortfallShop);
             }
             break;
         case kCmdAvatarName:

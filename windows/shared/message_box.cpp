@@ -158,14 +158,3 @@ void ShowConfirmDialog(CEventHandler* handler, const char* title, const char* me
     box.withClose = true;
     ShowMessageBox(box);
 }
-
-void ShowNoticeDialog(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
-                      int32_t confirmId) {
-    SMessageBox box;
-    box.handler = handler;
-    box.title = title ? title : "";
-    box.message = message ? message : "";
-    box.confirmLabel = confirmText ? confirmText : "";
-    box.confirmId = confirmId;
-    ShowMessageBox(box);
-}

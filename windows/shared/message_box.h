@@ -70,15 +70,13 @@ void SetMessageBoxObserver(std::function<void(const SMessageBox&)> observer);
 
 // Title text 696, the text, one button; posts nothing.
 void ShowMessage(const char* text);
-// One button without the close button, posting confirmId.
-void ShowNoticeDialog(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
-                      int32_t confirmId);
 // Text 899 with the code put in, as a ShowMessage.
 void ShowErrorCode(int32_t code);
 // A box of two buttons whose right button (captioned confirmText) posts confirmId to
 // the handler and whose left one (secondText) posts cancelId; an id of -1 posts nothing.
 void ShowChoiceDialog(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
                       int32_t confirmId, const char* secondText, int32_t cancelId);
-// One confirm button (posting confirmId) and the close button.
+// One confirm button (posting confirmId; null text: the default caption) and the close
+// button.
 void ShowConfirmDialog(CEventHandler* handler, const char* title, const char* message, const char* confirmText,
                        int32_t confirmId);

@@ -7,6 +7,7 @@
 #include "engine/utf8.h"
 #include "online/account_file.h"
 #include "text/localization.h"
+#include "windows/shared/message_box.h"
 #include "windows/shared/social_calls.h"
 #include "windows/shared/text_format.h"
 
@@ -156,13 +157,13 @@ void CFriendStatusWidget::HandleEvent(SEventMessage* message) {
     switch (message->GetId()) {
         case kCmdFollow:
             if (following) {
-                ShowSocialChoice(this, GetText(kTextUnfollowTitle),
+                ShowChoiceDialog(this, GetText(kTextUnfollowTitle),
                                  FormatLocalText(GetText(kTextUnfollowQuestion), {mUser.name}).c_str(),
-                                 GetText(kTextOk), kCmdConfirmed);
+                                 GetText(kTextOk), kCmdConfirmed, nullptr, -1);
             } else if (server->GetFollowing().size() >= kFollowLimit) {
-                ShowSocialMessage(GetText(kTextFollow), GetText(kTextFollowFullMessage));
+                ShowConfirmDialog(nullptr, GetText(kTextFollow), GetText(kTextFollowFullMessage), nullptr, -1);
             } else {
-                ShowSocialConfirm(this, mUser.name, FormatLocalText(GetText(kTextFollowQuestion), {mUser.name}).c_str(),
+                ShowConfirmDialog(this, mUser.name, FormatLocalText(GetText(kTextFollowQuestion), {mUser.name}).c_str(),
                                   GetText(kTextOk), kCmdConfirmed);
             }
             break;

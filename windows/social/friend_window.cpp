@@ -10,6 +10,7 @@
 #include "online/account_file.h"
 #include "text/localization.h"
 #include "ui/ui_button.h"
+#include "windows/shared/message_box.h"
 #include "windows/shared/social_calls.h"
 #include "windows/shared/text_format.h"
 #include "windows/social/hotel_visit.h"
@@ -248,7 +249,7 @@ void CFriendWindow::HandleEvent(SEventMessage* message) {
         case 4:
             if (GetTutorialStep() == kTutorialFriends) break;
             if (!server || !server->IsOnline(false)) {
-                ShowSocialMessage(GetText(kTextOffline), GetText(kTextOfflineSearch));
+                ShowConfirmDialog(nullptr, GetText(kTextOffline), GetText(kTextOfflineSearch), nullptr, -1);
                 break;
             }
             mSearchById = id == 3 ? 1 : 0;
@@ -259,7 +260,7 @@ void CFriendWindow::HandleEvent(SEventMessage* message) {
         case kCmdRow:
             if (CUserInfoWidget* row = RowOf(message)) {
                 mChosen = row->GetEntry();
-                ShowSocialConfirm(this, mChosen.name,
+                ShowConfirmDialog(this, mChosen.name,
                                   FormatLocalText(GetText(kTextVisitQuestion), {mChosen.name}).c_str(),
                                   GetText(kTextVisit), kCmdVisit);
             }
@@ -269,11 +270,11 @@ void CFriendWindow::HandleEvent(SEventMessage* message) {
                 mChosen = row->GetEntry();
                 if (!server || server->IsFollowing(mChosen.userId)) break;
                 if (server->GetFollowing().size() >= kFollowLimit) {
-                    ShowSocialMessage(GetText(kTextFollowFull), GetText(kTextFollowFullMessage));
+                    ShowConfirmDialog(nullptr, GetText(kTextFollowFull), GetText(kTextFollowFullMessage), nullptr, -1);
                     break;
                 }
                 mFollowRow = row;
-                ShowSocialConfirm(this, mChosen.name,
+                ShowConfirmDialog(this, mChosen.name,
                                   FormatLocalText(GetText(kTextFollowQuestion), {mChosen.name}).c_str(),
                                   GetText(kTextOk), kCmdFollowConfirmed);
             }
@@ -283,9 +284,9 @@ void CFriendWindow::HandleEvent(SEventMessage* message) {
                 mChosen = row->GetEntry();
                 if (!server || !server->IsFollowing(mChosen.userId)) break;
                 mFollowRow = row;
-                ShowSocialChoice(this, GetText(kTextUnfollowTitle),
+                ShowChoiceDialog(this, GetText(kTextUnfollowTitle),
                                  FormatLocalText(GetText(kTextUnfollowQuestion), {mChosen.name}).c_str(),
-                                 GetText(kTextOk), kCmdUnfollowConfirmed);
+                                 GetText(kTextOk), kCmdUnfollowConfirmed, nullptr, -1);
             }
             break;
         case kCmdVisit:

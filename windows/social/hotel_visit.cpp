@@ -4,6 +4,7 @@
 #include "gamedata/save_file.h"
 #include "text/localization.h"
 #include "windows/main_screen/main_window.h"
+#include "windows/shared/message_box.h"
 #include "windows/shared/social_calls.h"
 
 namespace {
@@ -22,7 +23,7 @@ EVisitResult LoadAndEnter(uint8_t* bytes, uint32_t length, const SUserEntry& pla
         // Neither hotel could be read: leave visit mode anyway and tell the player
         // rather than showing a hotel that is not there.
         ExitMainWindowVisit();
-        ShowSocialMessage(nullptr, GetText(kTextNoHotel));
+        ShowConfirmDialog(nullptr, nullptr, GetText(kTextNoHotel), nullptr, -1);
     }
     return EVisitResult::kFailed;
 }

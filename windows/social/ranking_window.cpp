@@ -6,6 +6,7 @@
 #include "engine/screen_metrics.h"
 #include "text/localization.h"
 #include "ui/ui_button.h"
+#include "windows/shared/message_box.h"
 #include "windows/shared/social_calls.h"
 #include "windows/shared/text_format.h"
 #include "windows/social/hotel_visit.h"
@@ -158,7 +159,7 @@ void CRankingWindow::HandleEvent(SEventMessage* message) {
             auto* row = static_cast<CUserInfoWidget*>(message->GetPointer(1));
             if (std::find(mRows.begin(), mRows.end(), row) == mRows.end()) break;  // a row of an older list
             mChosen = row->GetEntry();
-            ShowSocialConfirm(this, mChosen.name, FormatLocalText(GetText(kTextVisitQuestion), {mChosen.name}).c_str(),
+            ShowConfirmDialog(this, mChosen.name, FormatLocalText(GetText(kTextVisitQuestion), {mChosen.name}).c_str(),
                               GetText(kTextVisit), kCmdVisit);
             break;
         }

@@ -11,6 +11,8 @@
 #include "online/game_server.h"
 #include "text/localization.h"
 #include "ui/ui_button.h"
+#include "windows/shared/message_box.h"
+#include "windows/shared/money_shortfall.h"
 #include "windows/shared/social_calls.h"
 #include "windows/shared/text_format.h"
 #include "windows/social/user_info_widget.h"
@@ -21,8 +23,7 @@ constexpr int32_t kCmdClose = 4, kCmdPartner = 5, kCmdSamplePartner = 6, kCmdSen
 constexpr uint32_t kHours[kTourDurationCount] = {2, 4, 8, 12};
 constexpr uint32_t kDurationTexts[kTourDurationCount] = {496, 497, 498, 495};
 constexpr uint32_t kTextTitle = 637, kTextLength = 639, kTextPartner = 638, kTextChoose = 506, kTextFinish = 623,
-                   kTextFinishTitle = 624, kTextFinishQuestion = 625, kTextShortfallTitle = 592, kTextShortfall = 653,
-                   kTextShop = 8;
+                   kTextFinishTitle = 624, kTextFinishQuestion = 625;
 constexpr uint32_t kTutorialTour = 5;
 constexpr int kDurationSprite = 21, kDurationSelectedSprite = 23, kSendSprite = 22;
 constexpr float kSendWidth = 203, kSendHeight = 97;
@@ -260,14 +261,14 @@ void CTourInfoWindow::StartTourWithPartner(bool ok) {
 
 void CTourInfoWindow::AskToFinish() {
     const uint32_t cost = GetTourFinishCost();
-    ShowSocialConfirm(this, GetText(kTextFinishTitle), FormatLocalText(GetText(kTextFinishQuestion), {cost}).c_str(),
+    ShowConfirmDialog(this, GetText(kTextFinishTitle), FormatLocalText(GetText(kTextFinishQuestion), {cost}).c_str(),
                       GetText(kTextFinish), kCmdFinishConfirmed);
 }
 
 void CTourInfoWindow::Finish() {
     if (!IsTourActive() || GetTourSecondsLeft() == 0) return;
     if (GetDiamonds() < GetTourFinishCost()) {
-        ShowSocialConfirm(this, GetText(kTextShortfallTitle), GetText(kTextShortfall), GetText(kTextShop), kCmdShop);
+        OfferDiamondShop(this, kCmdShop);
         return;
     }
     if (FinishTourWithDiamonds()) Close();

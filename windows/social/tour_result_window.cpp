@@ -100,22 +100,25 @@ void CTourResultWindow::Initialize() {
     AddChild(&mBottomPanel);
     for (int i = 0; i < 3; ++i) {
         mCaptions[i].SetFont(20);
+        mCaptions[i].SetColor(104, 41, 3, 255);  // brown, as texts on the cream panels
         mCaptions[i].SetPosition(225, 235 + 45.0f * static_cast<float>(i));
         mCaptions[i].SetText(GetText(kCaptionTexts[i]));
         AddChild(&mCaptions[i]);
         if (i == 2) break;  // the item row shows the placeholder and the item label
         mValues[i].SetFont(18);
+        mValues[i].SetColor(104, 41, 3, 255);
         mValues[i].SetPosition(360, 235 + 45.0f * static_cast<float>(i));
         mValues[i].SetText(kHidden);
         AddChild(&mValues[i]);
     }
     mPlaceholder.SetFont(18);
+    mPlaceholder.SetColor(104, 41, 3, 255);
     mPlaceholder.SetPosition(360, 325);
     mPlaceholder.SetText(kHidden);
     AddChild(&mPlaceholder);
     mItemLabel.SetFont(18);
-    mItemLabel.SetAlignment(kAlignCenterMiddle);
-    mItemLabel.SetPosition(420, 325);
+    // On the item row's line, where its placeholder stands, right of the item's icon.
+    mItemLabel.SetPosition(370, 325);
     mItemLabel.SetAlpha(0);
     AddChild(&mItemLabel);
     AddTextButton(kCmdOk, GetText(kTextOk), 0, 196.5f, 365);
@@ -130,7 +133,7 @@ void CTourResultWindow::Initialize() {
                 mItemLabel.SetText(GetItemName(static_cast<int>(mOutcome.item)));
                 mItemIcon.SetImage(GetItemIconId(static_cast<int>(mOutcome.item)));
                 mItemIcon.SetAlpha(0);
-                mItemIcon.SetPosition(325 - mItemIcon.GetWidth(), 325 - mItemIcon.GetHeight() / 2);
+                mItemIcon.SetPosition(365 - mItemIcon.GetWidth(), 341 - mItemIcon.GetHeight() / 2);
                 AddChild(&mItemIcon);
             } else {
                 mItemLabel.SetText(GetText(kTextNoItem));

@@ -9,6 +9,7 @@
 #include "online/account_request.h"
 #include "text/localization.h"
 #include "ui/ui_button.h"
+#include "windows/shared/message_box.h"
 #include "windows/shared/social_calls.h"
 #include "windows/shared/text_format.h"
 #include "windows/title/user_input_screen.h"
@@ -29,13 +30,14 @@ void ShowAccountStatusDialog(int32_t eventId, CEventHandler* listener, bool with
     if (state == kAccountEmailPending) {
         const std::string text = FormatLocalText(GetText(kTextPending), {email});
         if (withResend)
-            ShowSocialChoice(listener, GetText(kTextPendingTitle), text.c_str(), GetText(kTextResend), eventId);
+            ShowChoiceDialog(listener, GetText(kTextPendingTitle), text.c_str(), GetText(kTextResend), eventId, nullptr,
+                             -1);
         else
-            ShowSocialConfirm(listener, GetText(kTextPendingTitle), text.c_str(), GetText(kTextSend), eventId);
+            ShowConfirmDialog(listener, GetText(kTextPendingTitle), text.c_str(), GetText(kTextSend), eventId);
         return;
     }
     const char* address = state == kAccountSecured ? email : GetText(kTextNoAddress);
-    ShowSocialConfirm(listener, GetText(kTextSecuredTitle), FormatLocalText(GetText(kTextSecured), {address}).c_str(),
+    ShowConfirmDialog(listener, GetText(kTextSecuredTitle), FormatLocalText(GetText(kTextSecured), {address}).c_str(),
                       GetText(kTextSend), eventId);
 }
 
@@ -123,7 +125,7 @@ void CSecureAccountScreen::OnRequestResult(int32_t code) {
         // The service now waits on the address; securing offers to send the mail again.
         ShowAccountStatusDialog(mRescue ? -1 : kCmdResend, this, !mRescue);
     } else if (code == kAccountReplyNoAnswer) {
-        ShowSocialMessage(nullptr, GetText(kTextNoAnswer));
+        ShowConfirmDialog(nullptr, nullptr, GetText(kTextNoAnswer), nullptr, -1);
     } else {
         ShowSocialErrorCode(code);
     }
