@@ -5,6 +5,7 @@
 #include "engine/event_manager.h"
 #include "engine/event_message.h"
 #include "game/game_core.h"
+#include "gamedata/progress.h"
 #include "gamedata/save_file.h"
 #include "online/account_file.h"
 #include "online/game_server.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-constexpr uint32_t kTextOk = 0;
 constexpr uint32_t kTextAccountSecured = 877;
-constexpr uint32_t kMsgProgressChanged =
-    32791;  // on the refresh channel  // "Secure Account", the heading of the status box
 
 class CGameOnlineHost : public IOnlineHost {
 public:
@@ -38,7 +36,7 @@ public:
     }
     void ShowThankYouDialog(int titleText, int bodyText, int buttonText) override {
         ShowConfirmDialog(nullptr, GetText(static_cast<uint32_t>(titleText)), GetText(static_cast<uint32_t>(bodyText)),
-                          GetText(static_cast<uint32_t>(buttonText >= 0 ? buttonText : kTextOk)), -1);
+                          buttonText >= 0 ? GetText(static_cast<uint32_t>(buttonText)) : nullptr, -1);
     }
     void ShowNowLoading(int textId) override { ::ShowNowLoading(true, textId); }
     void HideNowLoading() override { ::HideNowLoading(); }

@@ -41,8 +41,6 @@ SGuide gGuide;
 
 uint32_t Now() { return GetTimeSeconds(0); }
 
-// The quest and options windows rebuild what they show when this arrives.
-constexpr uint32_t kMsgProgressChanged = 32791;
 void AnnounceProgressChanged() {
     const SEventMessage message(kMsgProgressChanged, 0, 0, 0, 0, 0);
     BroadcastMessage(kChannelRefresh, &message, 0.0f);

@@ -11,6 +11,9 @@ constexpr int kInvestmentCount = 19;
 constexpr float kInvestmentSeconds = 300.0f;
 constexpr int kLevelRewardCount = 7;
 constexpr uint32_t kPhotoBonusIntervalSeconds = 14400;
+// Broadcast on the refresh channel when the quests, the options or the account's state
+// changed: the quest and options windows rebuild what they show.
+constexpr uint32_t kMsgProgressChanged = 32791;
 
 // Quest, investment and notice states shared by the quest window's rows.
 enum : int {

@@ -8,30 +8,27 @@
 
 namespace {
 
-// Virtual calls, not dynamic_casts: a save asks about every object of the hotel.
-CBaseBuildingObject* AsBuilding(CMapObject* o) { return o ? o->AsBaseBuilding() : nullptr; }
-
 CMapObject* CreateBuilding(int32_t type, int32_t x, int32_t y, bool flipped, uint8_t floor) {
     if (type < 0) return nullptr;
     return CreateMapObject(static_cast<uint32_t>(type), x, y, flipped ? 1 : 0, false, floor);
 }
 
 int32_t GetBuildingType(CMapObject* o) {
-    CBaseBuildingObject* b = AsBuilding(o);
+    CBaseBuildingObject* b = BaseBuildingOf(o);
     return b ? b->GetType() : -1;
 }
 
 void StartIncomeClock(CMapObject* o) {
-    if (CBaseBuildingObject* b = AsBuilding(o)) b->StartIncomeClock();
+    if (CBaseBuildingObject* b = BaseBuildingOf(o)) b->StartIncomeClock();
 }
 
 uint32_t GetOccupantId(CMapObject* o) {
-    CBaseBuildingObject* b = AsBuilding(o);
+    CBaseBuildingObject* b = BaseBuildingOf(o);
     return b && b->IsGuestRoom() ? b->GetOccupantId() : 0;
 }
 
 void SetOccupant(CMapObject* room, CMapObject* guest) {
-    CBaseBuildingObject* b = AsBuilding(room);
+    CBaseBuildingObject* b = BaseBuildingOf(room);
     if (b) b->SetOccupantId(guest ? guest->GetId() : 0);
 }
 
@@ -77,7 +74,7 @@ void SyncGuest(CMapObject* o) {
 void AfterLoad(bool visit) {
     for (const auto& floor : GetFloors()) {
         for (CMapObject* o : floor->objects) {
-            CBaseBuildingObject* b = o->IsRemoved() ? nullptr : AsBuilding(o);
+            CBaseBuildingObject* b = o->IsRemoved() ? nullptr : BaseBuildingOf(o);
             if (b && b->IsSavable()) b->ResolveLoadedLinks();
         }
     }
@@ -85,7 +82,7 @@ void AfterLoad(bool visit) {
     if (visit) return;
     for (const auto& floor : GetFloors()) {
         for (CMapObject* o : floor->objects) {
-            CBaseBuildingObject* b = o->IsRemoved() ? nullptr : AsBuilding(o);
+            CBaseBuildingObject* b = o->IsRemoved() ? nullptr : BaseBuildingOf(o);
             if (b && b->IsSavable()) b->UpdateLabel();
         }
     }

@@ -49,7 +49,7 @@ TEST_F(HotelGameTest, AnAppealDecorationBesideABuildingRaisesItsVisitValue) {
     CMapObject* corner = CreateMapObject(20, stand->GetCellX() + 1, stand->GetCellY() + 1, 0, true, 0);
     ASSERT_NE(side, nullptr);
     ASSERT_NE(corner, nullptr);
-    const int32_t appeal = static_cast<int32_t>(AsBuilding(side)->GetAppeal());
+    const int32_t appeal = static_cast<int32_t>(BaseBuildingOf(side)->GetAppeal());
     ASSERT_GT(appeal, 0);
     EXPECT_EQ(stand->GetVisitValue(), before + appeal + appeal / 2);  // the diagonal one counts half
 }

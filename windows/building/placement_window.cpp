@@ -76,7 +76,7 @@ bool CEditMapWindow::SetNewBuilding(uint32_t type) {
     }
     CMapObject* object =
         CreateMapObject(type, mTargetX, mTargetY, 0, false, static_cast<int32_t>(GetCurrentFloorIndex()));
-    CBaseBuildingObject* building = AsBuilding(object);
+    CBaseBuildingObject* building = BaseBuildingOf(object);
     if (!building) {
         if (object) {
             object->UnloadGraphics();
@@ -275,7 +275,7 @@ void CEditMapWindow::CheckBuilderAndPlace() {
         Place();
         return;
     }
-    CBaseBuildingObject* soonest = AsBuilding(FindSoonestFinishingBuilding());
+    CBaseBuildingObject* soonest = BaseBuildingOf(FindSoonestFinishingBuilding());
     if (!soonest) return;
     mFinishId = soonest->GetId();
     const uint32_t cost = soonest->IsConstructed() ? soonest->GetUpgradeSkipCost() : soonest->GetBuildSkipCost();
@@ -356,7 +356,7 @@ void CEditMapWindow::HandleEvent(SEventMessage* message) {
         }
         case kCmdFinishOther: {
             CMapObject* object = mFinishId ? CMapObject::FindById(mFinishId) : nullptr;
-            CBaseBuildingObject* other = AsBuilding(object);
+            CBaseBuildingObject* other = BaseBuildingOf(object);
             if (!other || !IsObjectIndexed(other) || !other->UsesBuilder()) {
                 CheckBuilderAndPlace();
                 break;

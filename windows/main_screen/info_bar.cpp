@@ -229,7 +229,7 @@ CMapObject* CInfoWidget::GetSelected() const {
     return object && IsObjectIndexed(object) ? object : nullptr;
 }
 
-CBaseBuildingObject* CInfoWidget::SelectedBuilding() const { return AsBuilding(GetSelected()); }
+CBaseBuildingObject* CInfoWidget::SelectedBuilding() const { return BaseBuildingOf(GetSelected()); }
 
 CUIButton* CInfoWidget::GetButton(int32_t command) const {
     for (CUIWidget* w = GetFirstChild(); w; w = w->GetNextSibling())
@@ -281,7 +281,7 @@ void CInfoWidget::Select(CMapObject* object) {
         return;
     }
     // Null for the fixed pieces (the reception among them), which only have a type.
-    CBaseBuildingObject* building = AsBuilding(object);
+    CBaseBuildingObject* building = BaseBuildingOf(object);
     int32_t actions[5];
     int n = 0;
     if (IsAppealDecorationObject(object) || (building && building->IsAppealDecoration())) {

@@ -108,7 +108,7 @@ void SetMainWindow(CMainWindow* window) {
     SetMainGameRunning(window != nullptr);
 }
 
-CBaseBuildingObject* CMainWindow::GetHeldBuilding() const { return AsBuilding(Resolve(mHeldId)); }
+CBaseBuildingObject* CMainWindow::GetHeldBuilding() const { return BaseBuildingOf(Resolve(mHeldId)); }
 
 CMapObject* CMainWindow::GetFollowedGuest() const { return Resolve(mFollowedId); }
 
@@ -215,7 +215,7 @@ void CMainWindow::SelectObject(CMapObject* object) {
         mCameraTimer = 1.0f;
         return;
     }
-    CBaseBuildingObject* building = AsBuilding(object);
+    CBaseBuildingObject* building = BaseBuildingOf(object);
     if (!building) return;
     mHeldId = building->GetId();
     SetDraggedMapObject(building);
@@ -316,7 +316,7 @@ void CMainWindow::TapAt(float x, float y) {
         Deselect();
         return;
     }
-    if (CBaseBuildingObject* building = AsBuilding(object)) {
+    if (CBaseBuildingObject* building = BaseBuildingOf(object)) {
         if (!mVisiting) {
             if (building->HasTip()) {
                 building->CollectTip(true);

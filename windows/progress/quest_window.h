@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "gamedata/progress.h"
 #include "ui/game_window.h"
 #include "ui/text_label.h"
 #include "ui/ui_button.h"
@@ -34,7 +35,6 @@ enum EQuestOffer : int32_t {
 constexpr uint32_t kCollectAllPrice = 300000;
 constexpr uint32_t kFastServicePrice = 500000;
 constexpr uint32_t kWelcomeRewardDiamonds = 500;
-constexpr uint32_t kMsgProgressChanged = 32791;  // channel 107: quests or options changed
 
 // One 660 x 80 row. Its button's clicks travel to the window with the row in slot 1.
 class CQuestDetailWidget : public CUIWidget {

@@ -17,9 +17,7 @@ int GetGuestTypeOf(CMapObject* npc) {
     return guest ? static_cast<int>(guest->GetType()) : -1;
 }
 
-CBaseBuildingObject* AsBuilding(CMapObject* object) { return dynamic_cast<CBaseBuildingObject*>(object); }
-
 int32_t BuildingTypeOf(CMapObject* object) {
-    if (CBaseBuildingObject* building = AsBuilding(object)) return building->GetType();
+    if (CBaseBuildingObject* building = BaseBuildingOf(object)) return building->GetType();
     return GetBuildingType(object);
 }

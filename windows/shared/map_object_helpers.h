@@ -12,8 +12,5 @@ class CMapObject;
 void ShowNeighbourBonus(CBaseBuildingObject* building, int32_t x, int32_t y, bool gained);
 // The guest type of a guest, -1 for anything else.
 int GetGuestTypeOf(CMapObject* npc);
-// The building base part of a map object: every building, the reception and the street
-// pieces included; null for guests and any other object.
-CBaseBuildingObject* AsBuilding(CMapObject* object);
 // The building type of any building, fixed pieces included; -1 for other objects.
 int32_t BuildingTypeOf(CMapObject* object);

@@ -3,6 +3,9 @@
 #include "engine/event_manager.h"
 #include "gamedata/player_profile.h"
 #include "gamedata/save_file.h"
+#include "online/account_manager.h"
+#include "online/cloud_backup.h"
+#include "online/game_server.h"
 #include "text/localization.h"
 #include "ui/shared_button_images.h"
 #include "ui/ui_backend.h"
@@ -26,13 +29,6 @@ enum ETitleEvent : uint32_t {
     kEventLogInAgain = 4,
     kEventRestoreSave = 5,
 };
-
-// Replies the flow subscribes to, once each.
-constexpr uint32_t kMsgAccountCreated = 32776;
-constexpr uint32_t kMsgRestoredByCode = 32779;
-constexpr uint32_t kMsgSaveDownloaded = 32783;
-constexpr uint32_t kMsgLoginResult = 32790;
-constexpr uint32_t kMsgBackupFetched = 32825;
 
 constexpr uint32_t kTextNewGame = 872, kTextRestore = 873;
 constexpr uint32_t kTextConnectionError = 874;
@@ -123,7 +119,7 @@ void CTitleScreen::LogIn() {
         OnLoginResult(false, 0);
         return;
     }
-    SubscribeMessage(this, kChannelGameServer, kMsgLoginResult, 1);
+    SubscribeMessage(this, kChannelGameServer, kMsgLoginDone, 1);
     ShowNowLoading(true, kTextLoggingIn);
 }
 
@@ -224,7 +220,7 @@ void CTitleScreen::HandleEvent(SEventMessage* message) {
         case kEventRestoreSave:
             DownloadOwnSave();
             break;
-        case kMsgLoginResult:
+        case kMsgLoginDone:
             OnLoginResult(message->GetInt(1) != 0, message->GetInt(2));
             break;
         case kMsgSaveDownloaded:
