@@ -1,0 +1,161 @@
+// What the map draws over its buildings in the running game, through the game's own start-up
+// on the recording GPU device: the buildings' labels and the tour agency's bubble.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buildings/street_pieces.h"
+#include "engine/clock.h"
+#include "game_test_support.h"
+#include "gamedata/player_profile.h"
+#include "gamedata/tour_record.h"
+#include "platform/gpu.h"
+#include "platform/null/null_gpu.h"
+#include "render/renderer.h"
+#include "windows/main_screen/main_window.h"
+#include "windows/progress/mascot_window.h"
+#include "windows/shared/map_object_helpers.h"
+#include "windows/social/tour_result_window.h"
+#include "world/base_building.h"
+#include "world/building_draw.h"
+#include "world/world_manager.h"
+
+namespace {
+
+class MapDrawGameTest : public GameTest {
+protected:
+    void SetUp() override {
+        auto device = CreateNullGpuDevice(1280, 720);
+        mDevice = device.get();
+        mDevice->frameLimit = 2;
+        SetGpuDevice(std::move(device));
+        GameTest::SetUp();
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        SetGpuDevice(nullptr);
+    }
+    void StartNewGame() {
+        Seconds(1);
+        Tap(450, 525);  // New Game
+        Tap(462, 391);  // Play Offline
+        Seconds(2);
+        while (TopIs<CMascotWindow>()) {
+            Seconds(2.5f);
+            Tap(ScreenW() / 2, ScreenH() - 105);
+        }
+        Settle();
+        ASSERT_NE(GetMainWindow(), nullptr);
+    }
+    template <typename T>
+    T* FirstOf(int32_t type) {
+        for (CMapObject* o : GetFloorObjects(0))
+            if (!o->IsRemoved() && BuildingTypeOf(o) == type) return dynamic_cast<T*>(o);
+        return nullptr;
+    }
+    std::vector<SDrawVertex> LastVertices() const {
+        const SRecordedFrame& frame = mDevice->frames.back();
+        std::vector<SDrawVertex> out(frame.vertices.size() / sizeof(SDrawVertex));
+        if (!out.empty()) std::memcpy(out.data(), frame.vertices.data(), out.size() * sizeof(SDrawVertex));
+        return out;
+    }
+    // Screen units per world unit at the map's zoom.
+    static float Zoom() { return WorldToScreen({1.0f, 0.0f}).x - WorldToScreen({0.0f, 0.0f}).x; }
+    // Vertices of the last frame inside a world rectangle centred on (x, y).
+    int VerticesAround(float x, float y, float halfW, float halfH) const {
+        const SWorldPoint c = WorldToScreen({x, y});
+        const float zoom = Zoom();
+        int count = 0;
+        for (const SDrawVertex& v : LastVertices())
+            count += std::fabs(v.x - c.x) <= halfW * zoom && std::fabs(v.y - c.y) <= halfH * zoom ? 1 : 0;
+        return count;
+    }
+    // A w x h sprite quad whose top left corner is at (left, top) in world units, the top
+    // free to bob by `bob` as the pulse moves it.
+    bool QuadDrawn(float left, float top, float w, float h, float bob) const {
+        const SWorldPoint a = WorldToScreen({left, top});
+        const float zoom = Zoom();
+        const std::vector<SDrawVertex> vertices = LastVertices();
+        for (const SDrawVertex& tl : vertices) {
+            if (std::fabs(tl.x - a.x) > 0.5f || std::fabs(tl.y - a.y) > bob * zoom + 0.5f) continue;
+            bool right = false, bottom = false;
+            for (const SDrawVertex& v : vertices) {
+                right = right || (std::fabs(v.x - (tl.x + w * zoom)) < 0.5f && std::fabs(v.y - tl.y) < 0.5f);
+                bottom = bottom || (std::fabs(v.x - tl.x) < 0.5f && std::fabs(v.y - (tl.y + h * zoom)) < 0.5f);
+            }
+            if (right && bottom) return true;
+        }
+        return false;
+    }
+
+    CNullGpuDevice* mDevice = nullptr;
+};
+
+// The label button of the info bar shows each building's level over it: the label's glyphs
+// are drawn where the label stands, and go when the labels are switched off.
+TEST_F(MapDrawGameTest, TheLevelLabelsTextIsDrawnOverItsBuilding) {
+    StartNewGame();
+    auto* stand = FirstOf<CBaseBuildingObject>(5);
+    ASSERT_NE(stand, nullptr);
+    const float x = stand->GetWorldX(), y = stand->GetWorldY() - 130;
+    while (!IsTutorialDone()) AdvanceTutorialStep();
+    // The label button shows on the info bar of a selected building.
+    auto cycleLabelsTo = [&](uint8_t mode) {
+        // A tap on coins ready collects them; the next one selects.
+        for (int i = 0; i < 3 && GetMainWindow()->GetInfoBar().GetSelected() != stand; ++i) TapObject(stand);
+        ASSERT_EQ(GetMainWindow()->GetInfoBar().GetSelected(), stand);
+        for (int i = 0; i < 5 && GetLabelMode() != mode; ++i) ASSERT_TRUE(TapButton(29));
+        ASSERT_EQ(GetLabelMode(), mode);
+        GetMainWindow()->Deselect();  // as a tap beside the building does
+        Frames(1);
+    };
+    cycleLabelsTo(0);
+    const int bare = VerticesAround(x, y, 20, 12);
+    cycleLabelsTo(1);
+    const CBuildingLabel* label = stand->GetLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Lv.1");
+    const float halfW = label->GetTextWidth() / 2 + 4, halfH = label->GetTextHeight() / 2 + 4;
+    // Four corners a glyph; "Lv.1" has four of them.
+    EXPECT_GE(VerticesAround(x, y, halfW, halfH), bare + 16);
+    cycleLabelsTo(0);
+    EXPECT_EQ(stand->GetLabel(), nullptr);
+    EXPECT_LT(VerticesAround(x, y, halfW, halfH), bare + 16);
+}
+
+// While the tour's result window is open the agency keeps its bubble back; once the player
+// closed it, the bubble shows again (now offering a new tour).
+TEST_F(MapDrawGameTest, TheTourAgencyHidesItsBubbleWhileTheTourResultIsOpen) {
+    StartNewGame();
+    while (!IsTutorialDone()) AdvanceTutorialStep();
+    auto* agency = FirstOf<CTourAgency>(37);
+    ASSERT_NE(agency, nullptr);
+    auto bubbleDrawn = [&] {
+        float w = 0, h = 0;
+        const int32_t sprite = CTourAgency::ChooseBubble();
+        EXPECT_TRUE(GetSpriteFrameSize(sprite, &w, &h)) << sprite;
+        return QuadDrawn(agency->GetWorldX() - 55 - w / 2, agency->GetWorldY() - 150 - h, w, h, 3);
+    };
+    StartTour(0, "", 0, 2, 0);
+    AdvanceFakeClock(3 * 3600 * 1000);
+    Seconds(kSettleSeconds);
+    ASSERT_EQ(GetTourSecondsLeft(), 0u);
+    ASSERT_EQ(CTourAgency::ChooseBubble(), 82);
+    EXPECT_TRUE(bubbleDrawn()) << "the returned tour's bubble";
+    TapCell(-2, 4);
+    ASSERT_TRUE(TopIs<CTourResultWindow>());
+    Frames(1);
+    EXPECT_FALSE(bubbleDrawn()) << "under the result window";
+    GetTopWindow()->Close();
+    Seconds(kSettleSeconds);
+    ASSERT_FALSE(TopIs<CTourResultWindow>());
+    ASSERT_FALSE(IsTourResultWindowOpen());
+    ASSERT_EQ(CTourAgency::ChooseBubble(), 79);
+    EXPECT_TRUE(bubbleDrawn()) << "after the result window closed";
+}
+
+}  // namespace
