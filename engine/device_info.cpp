@@ -56,8 +56,7 @@ std::string LanguageCodeForLocale(const std::string& locale) {
     return region.empty() ? language : language + "-" + region;
 }
 
-int GetPreferredLanguage(char* buffer, uint32_t length) {
-    if (length == 0) return 1;
+std::vector<std::string> GetPreferredLanguages() {
     std::string locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
@@ -66,7 +65,29 @@ int GetPreferredLanguage(char* buffer, uint32_t length) {
             break;
         }
     }
-    CopyCut(LanguageCodeForLocale(locale), buffer, length);
+    const std::string own = LanguageCodeForLocale(locale);
+    std::vector<std::string> codes;
+    // gettext leaves LANGUAGE aside in the C locale, where programs show their own texts.
+    const char* list = std::getenv("LANGUAGE");
+    const bool cLocale = locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
+    if (list && *list && !cLocale) {
+        const std::string entries = list;
+        size_t start = 0;
+        while (start <= entries.size()) {
+            size_t end = entries.find(':', start);
+            if (end == std::string::npos) end = entries.size();
+            const std::string entry = entries.substr(start, end - start);
+            if (!entry.empty()) codes.push_back(LanguageCodeForLocale(entry));
+            start = end + 1;
+        }
+    }
+    if (codes.empty()) codes.push_back(own);
+    return codes;
+}
+
+int GetPreferredLanguage(char* buffer, uint32_t length) {
+    if (length == 0) return 1;
+    CopyCut(GetPreferredLanguages().front(), buffer, length);
     return 1;
 }
 

@@ -11,9 +11,9 @@ bool MatchesCode(const std::string& code, const char* pattern) {
     if (code.compare(0, p.size(), p) != 0) return false;
     return code.size() == p.size() || (code[p.size()] == '-' && code.size() > p.size() + 1);
 }
-}  // namespace
 
-uint32_t LanguageIdFromCode(const std::string& code) {
+// The id of a code the game has a language for.
+bool FindLanguageId(const std::string& code, uint32_t* id) {
     struct Pattern {
         const char* code;
         uint32_t id;
@@ -21,13 +21,26 @@ uint32_t LanguageIdFromCode(const std::string& code) {
     static const Pattern kPatterns[] = {{"en", 0}, {"zh-Hans", 1}, {"zh-Hant", 2}, {"ja", 3}, {"es", 6},
                                         {"de", 5}, {"ko", 8},      {"pt", 4},      {"ru", 7}};
     for (const Pattern& p : kPatterns) {
-        if (MatchesCode(code, p.code)) return p.id;
+        if (MatchesCode(code, p.code)) {
+            *id = p.id;
+            return true;
+        }
     }
-    return 0;
+    return false;
+}
+}  // namespace
+
+uint32_t LanguageIdFromCode(const std::string& code) {
+    uint32_t id = 0;
+    FindLanguageId(code, &id);
+    return id;
 }
 
 uint32_t GetSystemLanguageId() {
-    char code[kMaxCodeBytes] = {};
-    GetPreferredLanguage(code, sizeof code);
-    return LanguageIdFromCode(code);
+    for (const std::string& code : GetPreferredLanguages()) {
+        // Each code as the device query hands it over, at most 31 bytes.
+        uint32_t id = 0;
+        if (FindLanguageId(code.substr(0, kMaxCodeBytes - 1), &id)) return id;
+    }
+    return 0;
 }

@@ -10,5 +10,6 @@
 // unknown is English (0).
 uint32_t LanguageIdFromCode(const std::string& code);
 
-// The id of the device's first preferred language.
+// The id of the first of the device's preferred languages that the game has, as gettext
+// picks a catalogue from the list; English when it has none of them.
 uint32_t GetSystemLanguageId();

@@ -2,7 +2,9 @@
 // start-up: the player taps, the real windows answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "game_session.h"
@@ -11,6 +13,8 @@
 #include "gamedata/player_profile.h"
 #include "gamedata/progress.h"
 #include "text/localization.h"
+#include "ui/text_label.h"
+#include "ui/ui_scroller.h"
 #include "windows/building/build_floor_window.h"
 #include "windows/building/inventory_window.h"
 #include "windows/building/item_discovered_window.h"
@@ -21,6 +25,7 @@
 #include "windows/progress/quest_window.h"
 #include "windows/shared/message_box.h"
 #include "windows/social/photo_window.h"
+#include "windows/title/options_window.h"
 #include "windows/title/secure_account_screen.h"
 #include "world/base_building.h"
 #include "world/world_manager.h"
@@ -36,6 +41,67 @@ constexpr int32_t kBoxConfirm = 0;  // the message box's first button
 void SetMoney(uint32_t money) { AddMoney(static_cast<int32_t>(money) - static_cast<int32_t>(GetMoney())); }
 void SetDiamonds(uint32_t diamonds) {
     AddDiamonds(static_cast<int32_t>(diamonds) - static_cast<int32_t>(GetDiamonds()));
+}
+
+// Every text a widget and its children show.
+void CollectLabelTexts(const CUIWidget* parent, std::vector<std::string>* texts) {
+    for (const CUIWidget* w = parent->GetFirstChild(); w; w = w->GetNextSibling()) {
+        if (auto* label = dynamic_cast<const CUITextLabel*>(w); label && label->GetText())
+            texts->push_back(label->GetText());
+        CollectLabelTexts(w, texts);
+    }
+}
+
+// The player opens the options from the info bar, scrolls to the languages and picks
+// Japanese: the options window and the main window beneath it (info bar, status panel)
+// show no English text that Japanese writes otherwise.
+TEST_F(WindowLinksInGame, ALanguageChosenInTheOptionsRelabelsEveryOpenWindow) {
+    constexpr int kJapanese = 3;
+    StartPlaying();
+    ASSERT_EQ(0u, GetLanguage());
+    std::set<std::string> englishOnly;
+    std::vector<std::string> english(kTextCount);
+    for (uint32_t id = 0; id < kTextCount; ++id) english[id] = GetText(id);
+    LoadTextTable(kJapanese);
+    for (uint32_t id = 0; id < kTextCount; ++id)
+        if (english[id].size() > 1 && english[id] != GetText(id)) englishOnly.insert(english[id]);
+    const std::string japaneseShop = GetText(16), japaneseTitle = GetText(15);
+    LoadTextTable(0);
+
+    CMainWindow* main = GetMainWindow();
+    ASSERT_NE(nullptr, main);
+    PressButton(FindButton(&main->GetInfoBar(), 12));  // the gear
+    COptionsWindow* options = TopWindowAs<COptionsWindow>();
+    ASSERT_NE(nullptr, options);
+    // A finger drags the rows up until the language buttons are in view.
+    const CUIScroller& scroller = options->GetScroller();
+    const CUIWidget* button = FindButton(options, 6);  // the fourth language button
+    ASSERT_NE(nullptr, button);
+    const float left = options->GetX() + scroller.GetX(), top = options->GetY() + scroller.GetY();
+    const float x = left + scroller.GetWidth() / 2;
+    STouchParam touch{1, DevicePixel(x), DevicePixel(top + scroller.GetHeight() - 20), 1};
+    DispatchTouches(kTouchBegan, &touch, 1);
+    for (int step = 0; step < 30 && scroller.GetScrollOffset() < button->GetY() - 60; ++step) {
+        touch.y -= 10;
+        DispatchTouches(kTouchMoved, &touch, 1);
+        Frames(1);
+    }
+    Frames(30);  // held still, then lifted: no fling
+    DispatchTouches(kTouchEnded, &touch, 1);
+    Settle();
+    const float buttonY = top + button->GetY() - scroller.GetScrollOffset() + button->GetHeight() / 2;
+    ASSERT_GT(buttonY, top);
+    ASSERT_LT(buttonY, top + scroller.GetHeight());
+    Tap(left + button->GetX() + button->GetWidth() / 2, buttonY);
+    Settle();
+    ASSERT_EQ(static_cast<uint32_t>(kJapanese), GetLanguage());
+
+    std::vector<std::string> shown;
+    CollectLabelTexts(options, &shown);
+    CollectLabelTexts(main, &shown);
+    EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), japaneseTitle));
+    EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), japaneseShop));
+    for (const std::string& text : shown) EXPECT_EQ(0u, englishOnly.count(text)) << "still in English: " << text;
 }
 
 TEST_F(WindowLinksInGame, ANewPlayerReachesTheMainWindow) {

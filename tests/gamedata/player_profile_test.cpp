@@ -172,17 +172,62 @@ TEST(PreferredLanguage, CodeToLanguageId) {
     for (const Case& c : cases) EXPECT_EQ(c.id, LanguageIdFromCode(c.code)) << c.code;
 }
 
-TEST(PreferredLanguage, SystemLocaleGivesTheLanguage) {
+// The desktop's language at the first start: the locale variables in their order, and
+// LANGUAGE's list read as gettext reads it (its first language the game has wins; it is
+// left aside in the C locale).
+TEST(PreferredLanguage, DesktopLocaleAndLanguageListGiveTheLanguage) {
     struct Case {
-        const char* locale;
+        const char* lcAll;
+        const char* lang;
+        const char* language;
         uint32_t id;
     };
-    const Case cases[] = {{"zh_TW.UTF-8", 2}, {"zh_CN.UTF-8", 1}, {"pt_BR.UTF-8", 4}, {"fr_FR.UTF-8", 0}, {"C", 0}};
+    const Case cases[] = {
+        {nullptr, "ja_JP.UTF-8", nullptr, 3},
+        {nullptr, "zh_TW.UTF-8", nullptr, 2},
+        {nullptr, "zh_HK.UTF-8", nullptr, 2},
+        {nullptr, "zh_CN.UTF-8", nullptr, 1},
+        {nullptr, "pt_BR.UTF-8", nullptr, 4},
+        {nullptr, "de_AT.UTF-8", nullptr, 5},
+        {nullptr, "ko_KR", nullptr, 8},
+        {nullptr, "ru_RU", nullptr, 7},
+        {nullptr, "es_MX", nullptr, 6},
+        {nullptr, "fr_FR.UTF-8", nullptr, 0},
+        {nullptr, "C", nullptr, 0},
+        {nullptr, "C.UTF-8", nullptr, 0},
+        {nullptr, nullptr, nullptr, 0},
+        {"ko_KR.UTF-8", "de_DE.UTF-8", nullptr, 8},  // LC_ALL before LANG
+        {nullptr, "de_AT.UTF-8", "ja:de", 3},        // LANGUAGE before the locale
+        {nullptr, "en_US.UTF-8", "fr:pt_BR:de", 4},  // the first the game has
+        {nullptr, "de_DE.UTF-8", "en:de", 0},
+        {nullptr, "de_DE.UTF-8", "zh_TW:zh_CN", 2},
+        {nullptr, "de_DE.UTF-8", "", 5},      // empty: the locale
+        {nullptr, "de_DE.UTF-8", "::ru", 7},  // empty entries skipped
+        {nullptr, "ru_RU.UTF-8", "fr", 0},    // none the game has: its own texts
+        {nullptr, "C", "ja", 0},              // the C locale leaves LANGUAGE aside
+        {nullptr, nullptr, "ja", 0},
+    };
+    const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    std::vector<std::pair<const char*, std::string>> saved;
+    for (const char* v : kVariables)
+        if (const char* value = std::getenv(v)) saved.emplace_back(v, value);
+    auto set = [](const char* variable, const char* value) {
+        if (value)
+            setenv(variable, value, 1);
+        else
+            unsetenv(variable);
+    };
     for (const Case& c : cases) {
-        setenv("LC_ALL", c.locale, 1);
-        EXPECT_EQ(c.id, GetSystemLanguageId()) << c.locale;
+        unsetenv("LC_MESSAGES");
+        set("LC_ALL", c.lcAll);
+        set("LANG", c.lang);
+        set("LANGUAGE", c.language);
+        EXPECT_EQ(c.id, GetSystemLanguageId())
+            << "LC_ALL=" << (c.lcAll ? c.lcAll : "(unset)") << " LANG=" << (c.lang ? c.lang : "(unset)")
+            << " LANGUAGE=" << (c.language ? c.language : "(unset)");
     }
-    unsetenv("LC_ALL");
+    for (const char* v : kVariables) unsetenv(v);
+    for (const auto& [variable, value] : saved) setenv(variable, value.c_str(), 1);
 }
 
 }  // namespace

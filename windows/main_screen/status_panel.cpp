@@ -29,6 +29,7 @@ enum EStatusCommand : uint32_t {
     kCmdShortfallShop = 5,
 };
 constexpr uint32_t kTextMoneyCap = 583, kTextBuilderTitle = 508, kTextBuilderOffer = 509;
+constexpr uint32_t kTextHotelLevel = 869, kTextFloor = 870;  // "Lv. %d", "Fl. %d"
 constexpr size_t kLongMoneyDigits = 8;  // longer money texts take the smaller font
 
 void StyleValueLabel(CUITextLabel* label, uint32_t font, float x, float y, int alignment) {
@@ -136,12 +137,12 @@ void CStatusWidget::Update(float dt) {
     const int32_t level = GetHotelLevel() + 1;
     if (level != mShownLevel) {
         mShownLevel = level;
-        mLevel.SetText(("Lv. " + std::to_string(level)).c_str());
+        mLevel.SetText(FormatLocalText(GetText(kTextHotelLevel), {level}).c_str());
     }
     const int32_t floor = static_cast<int32_t>(GetCurrentFloorIndex()) + 1;
     if (floor != mShownFloor) {
         mShownFloor = floor;
-        mFloor.SetText(("Fl. " + std::to_string(floor)).c_str());
+        mFloor.SetText(FormatLocalText(GetText(kTextFloor), {floor}).c_str());
     }
     const int32_t diamonds = static_cast<int32_t>(GetDiamonds());
     if (diamonds != mShownDiamonds) {

@@ -147,9 +147,8 @@ void COptionsWindow::Initialize() {
         caption->SetFont(kLanguageCaptionFont);
         caption->SetText(GetText(kLanguageTexts[i]));
     }
-    CUITextLabel* visit = AddBrownLabel(195, 805, 0, 0);
-    visit->SetAlignment(kAlignCenterMiddle);
-    visit->SetText(GetText(561));
+    mLinkHeading = AddBrownLabel(195, 805, 0, 0);
+    mLinkHeading->SetAlignment(kAlignCenterMiddle);
     CUIImage* linkLook = nullptr;
     lookButton(kCmdLink, 20, 830, 360, 50, &linkLook, &mLinkCaption, 180, 25);
     linkLook->SetImage(kSelectedSprite);
@@ -165,6 +164,8 @@ void COptionsWindow::SetFixedTexts() {
     mTitle->SetText(GetText(15));
     for (int r = 0; r < kOptionToggleCount; ++r) mToggles[r].text->SetText(GetText(kToggleTexts[r]));
     mLanguageCaption->SetText(GetText(573));
+    // The heading above the link is a text of the language like the others.
+    mLinkHeading->SetText(GetText(561));
     mLinkCaption->SetText(kLinkCaption);
     if (mCloudCaption) mCloudCaption->SetText(GetText(903));
 }
@@ -258,7 +259,7 @@ void COptionsWindow::Release() {
     mSubscribed = 0;
     RemoveChild(&mScroller);
     CGameWindow::Release();
-    mTitle = mAccount = mVersion = mCloudCaption = mLinkCaption = mLanguageCaption = nullptr;
+    mTitle = mAccount = mVersion = mCloudCaption = mLinkCaption = mLanguageCaption = mLinkHeading = nullptr;
     mCloudSave = nullptr;
     mSpacer = nullptr;
     mCredits.clear();

@@ -58,6 +58,7 @@ private:
     CUITextLabel* mTitle = nullptr;
     CUITextLabel* mLanguageCaption = nullptr;
     CUITextLabel* mLinkCaption = nullptr;
+    CUITextLabel* mLinkHeading = nullptr;
     CUITextLabel* mCloudCaption = nullptr;
     CUITextLabel* mAccount = nullptr;
     std::vector<CUITextLabel*> mCredits;

@@ -225,6 +225,14 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsPlace) {
     }
 }
 
+TEST_P(CaptionFitTest, StatusPanelLevelAndFloorFitTheirColumn) {
+    // Under the player's picture, centred in the panel's 88-unit left column.
+    for (uint32_t id : {869u, 870u}) {
+        const std::string text = FormatLocalText(GetText(id), {999});
+        EXPECT_LE(WidthOf(text.c_str(), 9), 88 - 8) << "text " << id << " \"" << text << "\"";
+    }
+}
+
 TEST_P(CaptionFitTest, EveryShopCardNameFitsItsCard) {
     // In the font the card picks for it.
     for (uint32_t id = kFirstBuildingName; id <= kLastBuildingName; ++id) {
