@@ -1,6 +1,6 @@
 // What the map draws over its buildings in the running game, through the game's own start-up
-// on the recording GPU device: the buildings' labels, the tour agency's bubble and the guests
-// a building carries.
+// on the recording GPU device: the buildings' labels, the tour agency's bubble, the guests a
+// building carries and the game studio's invitation.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "buildings/attraction_specials.h"
+#include "buildings/game_studio.h"
 #include "buildings/street_pieces.h"
 #include "engine/clock.h"
 #include "game_test_support.h"
@@ -204,6 +205,47 @@ TEST_F(MapDrawGameTest, TheYogaFloatLiftsTheGuestsOnIt) {
         0u);
     const SNPCSpriteDraw& body = sprites[0];
     EXPECT_TRUE(QuadDrawn(body.x, body.y, body.w, body.h, 0)) << "lifted by " << lift;
+}
+
+// A hotel grown to level 29 has the game studio by the street; while the show of a chain
+// stage just reached runs (300 s) the studio keeps its invitation back, and shows it after.
+TEST_F(MapDrawGameTest, TheGameStudioHoldsItsInvitationDuringTheStageShow) {
+    StartNewGame();
+    while (!IsTutorialDone()) AdvanceTutorialStep();
+    GetFloor(0)->level = 27;
+    for (int i = 0; i < 2; ++i) {
+        const int32_t price = GetExpansionPrice(0, GetHotelLevel());
+        AddMoney(price - static_cast<int32_t>(GetMoney()));
+        ASSERT_EQ(GetMoney(), static_cast<uint32_t>(price));
+        ASSERT_TRUE(BuyFloorExpansion(0));
+    }
+    ASSERT_EQ(GetHotelLevel(), 29);
+    CGameStudio* studio = nullptr;
+    for (CMapObject* o : GetFloorObjects(0))
+        if (auto* s = dynamic_cast<CGameStudio*>(o); s && !s->IsRemoved()) studio = s;
+    ASSERT_NE(studio, nullptr) << "no studio at level 29";
+    // The player drags the map right until the studio by the street is in view.
+    for (int i = 0; i < 4 && WorldToScreen({studio->GetWorldX(), studio->GetWorldY()}).x < 200; ++i) {
+        for (int step = 0; step <= 10; ++step) {
+            const STouchParam t{1, 300 + 40 * step, 360, 1};
+            DispatchTouches(step == 0 ? kTouchBegan : step == 10 ? kTouchEnded : kTouchMoved, &t, 1);
+            Frames(1);
+        }
+        Seconds(1);
+    }
+    ASSERT_GE(WorldToScreen({studio->GetWorldX(), studio->GetWorldY()}).x, 200) << "the studio is not in view";
+    float w = 0, h = 0;
+    ASSERT_TRUE(GetSpriteFrameSize(63, &w, &h));
+    auto inviteDrawn = [&] {
+        return QuadDrawn(studio->GetWorldX() - 55 - w / 2, studio->GetWorldY() - 160 - h, w, h, 3);
+    };
+    SetChainQuestStage(1);  // as the chain quest does when a stage is reached
+    Seconds(2);
+    ASSERT_GT(GetStageShowTimeLeft(), 0.0f);
+    EXPECT_FALSE(inviteDrawn()) << "during the show";
+    Seconds(300);
+    ASSERT_EQ(GetStageShowTimeLeft(), 0.0f);
+    EXPECT_TRUE(inviteDrawn()) << "after the show";
 }
 
 }  // namespace
