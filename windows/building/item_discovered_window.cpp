@@ -51,6 +51,8 @@ void CItemDiscoveredWindow::Initialize() {
     mTitle.SetColor(253, 226, 180, 255);
     mTitle.SetFont(18);
     mTitle.SetAlignment(kAlignCenterMiddle);
+    // The pale title stands on the cream frame: the outline the other window titles have makes it read.
+    mTitle.SetEffect(1, 2.0f, 3.0f);
     mTitle.SetText(GetGuestTypeName(mGuestType));
     AddChild(&mTitle);
     mText.SetPosition(150, 120);

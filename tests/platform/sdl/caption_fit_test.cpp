@@ -225,6 +225,13 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsPlace) {
     }
 }
 
+TEST_P(CaptionFitTest, FoundItemMessageEndsInsideItsWindow) {
+    // One line of font 17 from 150 units into the 700-unit window, inside its 24-unit frame,
+    // with the place where the item was found.
+    const std::string text = FormatLocalText(GetText(466), {GetText(kLongBuildingName)});
+    EXPECT_LE(WidthOf(text.c_str(), 17), 700 - 150 - 24) << "\"" << text << "\"";
+}
+
 TEST_P(CaptionFitTest, StatusPanelLevelAndFloorFitTheirColumn) {
     // Under the player's picture, centred in the panel's 88-unit left column.
     for (uint32_t id : {869u, 870u}) {
