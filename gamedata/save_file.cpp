@@ -52,6 +52,7 @@ struct SSaveState {
     std::string noticePath;      // the kept file, until the player has been told
     bool lastWriteOk = false;    // the last finished write reached the file
     bool forcedPending = false;  // a cloud save asked for while a write ran
+    uint32_t pendingKey = 0;     // the mask key drawn for it
 };
 SSaveState gSave;
 SSaveServerHooks gHooks;
@@ -220,6 +221,8 @@ bool LoadHotelOnly(const SSaveImage& image, bool visit) {
     return true;
 }
 
+bool StartSave(bool forced, uint32_t key);
+
 // The main thread's part after the worker wrote (or failed to write) the file.
 void FinishSave(bool forced, const std::vector<uint8_t>& stored, bool written) {
     gSave.lastWriteOk = written;
@@ -245,7 +248,7 @@ void FinishSave(bool forced, const std::vector<uint8_t>& stored, bool written) {
     }
     if (gSave.forcedPending) {
         gSave.forcedPending = false;
-        SaveGame(true);
+        StartSave(true, gSave.pendingKey);
     }
 }
 
@@ -258,7 +261,14 @@ namespace {
 
 // The header and the uncompressed payload of the current game: all the main thread does.
 // The map section, by far the largest, is sized by writing it; the others are small.
-bool SnapshotSaveImage(std::vector<uint8_t>* image) {
+// The mask key is the game's random generator's next non-zero draw.
+uint32_t DrawSaveKey() {
+    uint32_t key = 0;
+    while (key == 0) key = static_cast<uint32_t>(std::rand());
+    return key;
+}
+
+bool SnapshotSaveImage(std::vector<uint8_t>* image, uint32_t key) {
     constexpr int kMapIndex = kSectionMap - 1;
     size_t sizes[kSaveSectionCount] = {};
     uint64_t others = 0;
@@ -272,8 +282,6 @@ bool SnapshotSaveImage(std::vector<uint8_t>* image) {
     uint8_t* header = image->data();
     std::memset(header, 0, kSaveHeaderSize);
     PutU32(header, kSaveVersion);
-    uint32_t key = 0;
-    while (key == 0) key = static_cast<uint32_t>(std::rand());
     PutU32(header + kKeyAt, key);
     PutU32(header + kUploadAt, gSave.lastUploadTime);
     PutU32(header + kSyncAt, gSave.lastSyncTime);
@@ -314,7 +322,7 @@ bool SealSaveImage(std::vector<uint8_t>* image, std::vector<uint8_t>* stored) {
 
 bool BuildSaveImage(std::vector<uint8_t>* stored) {
     std::vector<uint8_t> image;
-    return SnapshotSaveImage(&image) && SealSaveImage(&image, stored);
+    return SnapshotSaveImage(&image, DrawSaveKey()) && SealSaveImage(&image, stored);
 }
 
 bool ComputeSaveDigest(uint8_t digest[32]) {
@@ -327,23 +335,35 @@ bool ComputeSaveDigest(uint8_t digest[32]) {
 
 bool SaveGame(bool forced) {
     if (gSave.visit || gSave.blocked) return false;
+    // Drawn whether or not the save can start now: how long the worker's last write takes
+    // depends on the machine, and it must not change how many draws the game makes.
+    const uint32_t key = DrawSaveKey();
     if (IsSaveWriteRunning()) {
         // One write at a time: an autosave due meanwhile is skipped (the next comes in
         // seconds); the player's own cloud save follows the running write.
         if (!forced) return false;
         gSave.forcedPending = true;
+        gSave.pendingKey = key;
         return IsOnline(true);
     }
+    return StartSave(forced, key);
+}
+
+namespace {
+
+bool StartSave(bool forced, uint32_t key) {
     // The main thread only copies the sections; sealing and writing run on the worker,
     // and the uploads and polls follow in the frame that hears it finished.
     std::vector<uint8_t> image = TakeSaveBuffer();
-    if (!SnapshotSaveImage(&image)) return false;
+    if (!SnapshotSaveImage(&image, key)) return false;
     const bool started =
         StartSaveWrite(std::move(image), SealSaveImage, SavePath(),
                        [forced](std::vector<uint8_t> stored, bool written) { FinishSave(forced, stored, written); });
     if (!started) return false;
     return forced ? IsOnline(true) : true;
 }
+
+}  // namespace
 
 bool SaveOnQuit() {
     // A write still running is finished first, so the last state is what stays on disk.

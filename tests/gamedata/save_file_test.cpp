@@ -99,6 +99,32 @@ TEST_F(SaveTest, RoundTripGivesTheSameHotel) {
     EXPECT_EQ(Unpack(ReadSave()).size(), Unpack(Build()).size());
 }
 
+// A save asked for while the last one is still being written (skipped, or a cloud save
+// that follows the write) must leave the game's random draws as a save that ran at once
+// does; otherwise how busy the machine is changes what happens in the game.
+TEST_F(SaveTest, ASaveAskedForDuringAWriteDrawsWhatASaveThatRunsDraws) {
+    BuildBusyHotel();
+    srand(11);
+    ASSERT_TRUE(SaveGame(false));
+    WaitForSave();
+    ASSERT_TRUE(SaveGame(false));
+    WaitForSave();
+    const int afterTwoWrites = rand();
+
+    srand(11);
+    ASSERT_TRUE(SaveGame(false));
+    EXPECT_FALSE(SaveGame(false)) << "the first write has not been handed back yet";
+    WaitForSave();
+    EXPECT_EQ(rand(), afterTwoWrites) << "skipped autosave";
+
+    srand(11);
+    ASSERT_TRUE(SaveGame(false));
+    SaveGame(true);  // offline: follows the running write without an upload
+    WaitForSave();   // hands the first write back, which starts the cloud save
+    WaitForSave();
+    EXPECT_EQ(rand(), afterTwoWrites) << "cloud save that followed a write";
+}
+
 TEST_F(SaveTest, StoredFileHasTheDocumentedHeaderAndMask) {
     BuildBusyHotel();
     ASSERT_TRUE(SaveGame(false));
