@@ -78,9 +78,10 @@ void CChainQuestWindow::Initialize() {
         mRewardPanel.SetPosition(35, 235);
         mRewardPanel.SetSize(570, 40);
         AddChild(&mRewardPanel);
+        // Centred on the window's middle: drawn from there it ran past the panel's right end.
         mReward.SetPosition(320, 255);
         mReward.SetFont(18);
-        mReward.SetAlignment(6);
+        mReward.SetAlignment(kAlignCenterMiddle);
         mReward.SetColor(104, 41, 3, 255);
         const std::string level = FormatLocalText(GetText(854), {worldStage + 5});
         mReward.SetText(

@@ -15,7 +15,9 @@
 #include "text/glyph_cache.h"
 #include "text/localization.h"
 #include "ui/text_label.h"
+#include "gamedata/item_stock.h"
 #include "windows/building/shop_item_widget.h"
+#include "windows/progress/chain_quest_window.h"
 #include "windows/shared/text_format.h"
 
 namespace {
@@ -230,6 +232,18 @@ TEST_P(CaptionFitTest, FoundItemMessageEndsInsideItsWindow) {
     // with the place where the item was found.
     const std::string text = FormatLocalText(GetText(466), {GetText(kLongBuildingName)});
     EXPECT_LE(WidthOf(text.c_str(), 17), 700 - 150 - 24) << "\"" << text << "\"";
+}
+
+TEST_P(CaptionFitTest, ChainQuestRewardLineFitsItsPanel) {
+    // Centred in the 570-unit reward panel: the reward text, item and count and the level
+    // it needs, for every stage that has a reward.
+    for (uint32_t stage = 0; stage <= 6; ++stage) {
+        const SChainQuestStage& reward = GetChainQuestStageRow(stage);
+        const std::string level = FormatLocalText(GetText(854), {stage + 5});
+        const std::string text =
+            FormatLocalText("%s %sx%d, %s", {GetText(12), GetItemName(reward.rewardItem), reward.rewardCount, level});
+        EXPECT_LE(WidthOf(text.c_str(), 18), 570 - 2 * 15) << "stage " << stage << " \"" << text << "\"";
+    }
 }
 
 TEST_P(CaptionFitTest, StatusPanelLevelAndFloorFitTheirColumn) {
