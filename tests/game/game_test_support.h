@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@
 #include "engine/text_field.h"
 #include "game/game_core.h"
 #include "game/touch_dispatch.h"
+#include "platform/gpu.h"
+#include "platform/null/null_gpu.h"
+#include "render/renderer.h"
 #include "ui/tutorial_marker.h"
 #include "ui/ui_button.h"
 #include "ui/ui_scroller.h"
@@ -27,6 +32,7 @@
 #include "ui/window_stack.h"
 #include "windows/building/shop_item_widget.h"
 #include "windows/main_screen/main_window.h"
+#include "windows/progress/mascot_window.h"
 #include "world/map_object.h"
 #include "world/map_view.h"
 
@@ -176,6 +182,19 @@ protected:
         }
         return nullptr;
     }
+    // A new offline game, its first guide closed: the player's own hotel on screen.
+    void StartNewGame() {
+        Seconds(1);
+        Tap(450, 525);  // New Game
+        Tap(462, 391);  // Play Offline
+        Seconds(2);
+        while (TopIs<CMascotWindow>()) {
+            Seconds(2.5f);
+            Tap(ScreenW() / 2, ScreenH() - 105);
+        }
+        Settle();
+        ASSERT_NE(GetMainWindow(), nullptr);
+    }
     bool TapWidget(const CUIWidget* root, int32_t command) {
         const CUIButton* b = root ? FindButton(root, command) : nullptr;
         if (!b) return false;
@@ -194,4 +213,28 @@ private:
     uint32_t mDeviceW = 0, mDeviceH = 0;
     int64_t mFrame = 0;
     std::vector<std::string> mRecorded;
+};
+
+// The same game drawn on the recording GPU device: a test reads what the last frames drew.
+class RecordingGameTest : public GameTest {
+protected:
+    void SetUp() override {
+        auto device = CreateNullGpuDevice(1280, 720);
+        mDevice = device.get();
+        mDevice->frameLimit = 2;
+        SetGpuDevice(std::move(device));
+        GameTest::SetUp();
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        SetGpuDevice(nullptr);
+    }
+    std::vector<SDrawVertex> LastVertices() const {
+        const SRecordedFrame& frame = mDevice->frames.back();
+        std::vector<SDrawVertex> out(frame.vertices.size() / sizeof(SDrawVertex));
+        if (!out.empty()) std::memcpy(out.data(), frame.vertices.data(), out.size() * sizeof(SDrawVertex));
+        return out;
+    }
+
+    CNullGpuDevice* mDevice = nullptr;
 };

@@ -22,37 +22,8 @@
 
 namespace {
 
-class GuestGameTest : public GameTest {
+class GuestGameTest : public RecordingGameTest {
 protected:
-    void SetUp() override {
-        auto device = CreateNullGpuDevice(1280, 720);
-        mDevice = device.get();
-        mDevice->frameLimit = 2;
-        SetGpuDevice(std::move(device));
-        GameTest::SetUp();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        SetGpuDevice(nullptr);
-    }
-    void StartNewGame() {
-        Seconds(1);
-        Tap(450, 525);  // New Game
-        Tap(462, 391);  // Play Offline
-        Seconds(2);
-        while (TopIs<CMascotWindow>()) {
-            Seconds(2.5f);
-            Tap(ScreenW() / 2, ScreenH() - 105);
-        }
-        Settle();
-        ASSERT_NE(GetMainWindow(), nullptr);
-    }
-    std::vector<SDrawVertex> LastVertices() const {
-        const SRecordedFrame& frame = mDevice->frames.back();
-        std::vector<SDrawVertex> out(frame.vertices.size() / sizeof(SDrawVertex));
-        if (!out.empty()) std::memcpy(out.data(), frame.vertices.data(), out.size() * sizeof(SDrawVertex));
-        return out;
-    }
     // The bar's top left and bottom right corners among the frame's vertices, where the
     // map view puts them for this guest.
     bool BarDrawnOver(const CNPCObject& guest) const {
@@ -67,7 +38,6 @@ protected:
     }
 
     static constexpr int kTenMinutes = 10 * 60 * 1000 / static_cast<int>(kFrameMs);
-    CNullGpuDevice* mDevice = nullptr;
 };
 
 // After a stay the guest's satisfaction bar shows above them for two seconds: its frame

@@ -19,19 +19,6 @@ namespace {
 
 class HotelGameTest : public GameTest {
 protected:
-    // A new offline game, its first guide closed: the player's own hotel on screen.
-    void StartNewGame() {
-        Seconds(1);
-        Tap(450, 525);  // New Game
-        Tap(462, 391);  // Play Offline
-        Seconds(2);
-        while (TopIs<CMascotWindow>()) {
-            Seconds(2.5f);
-            Tap(ScreenW() / 2, ScreenH() - 105);
-        }
-        Settle();
-        ASSERT_NE(GetMainWindow(), nullptr);
-    }
     CBaseBuildingObject* FirstOfType(int32_t type) {
         for (CMapObject* o : GetFloorObjects(0))
             if (!o->IsRemoved() && BuildingTypeOf(o) == type) return dynamic_cast<CBaseBuildingObject*>(o);

@@ -33,42 +33,13 @@
 
 namespace {
 
-class MapDrawGameTest : public GameTest {
+class MapDrawGameTest : public RecordingGameTest {
 protected:
-    void SetUp() override {
-        auto device = CreateNullGpuDevice(1280, 720);
-        mDevice = device.get();
-        mDevice->frameLimit = 2;
-        SetGpuDevice(std::move(device));
-        GameTest::SetUp();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        SetGpuDevice(nullptr);
-    }
-    void StartNewGame() {
-        Seconds(1);
-        Tap(450, 525);  // New Game
-        Tap(462, 391);  // Play Offline
-        Seconds(2);
-        while (TopIs<CMascotWindow>()) {
-            Seconds(2.5f);
-            Tap(ScreenW() / 2, ScreenH() - 105);
-        }
-        Settle();
-        ASSERT_NE(GetMainWindow(), nullptr);
-    }
     template <typename T>
     T* FirstOf(int32_t type) {
         for (CMapObject* o : GetFloorObjects(0))
             if (!o->IsRemoved() && BuildingTypeOf(o) == type) return dynamic_cast<T*>(o);
         return nullptr;
-    }
-    std::vector<SDrawVertex> LastVertices() const {
-        const SRecordedFrame& frame = mDevice->frames.back();
-        std::vector<SDrawVertex> out(frame.vertices.size() / sizeof(SDrawVertex));
-        if (!out.empty()) std::memcpy(out.data(), frame.vertices.data(), out.size() * sizeof(SDrawVertex));
-        return out;
     }
     // Screen units per world unit at the map's zoom.
     static float Zoom() { return WorldToScreen({1.0f, 0.0f}).x - WorldToScreen({0.0f, 0.0f}).x; }
@@ -98,8 +69,6 @@ protected:
         }
         return false;
     }
-
-    CNullGpuDevice* mDevice = nullptr;
 };
 
 // The label button of the info bar shows each building's level over it: the label's glyphs
