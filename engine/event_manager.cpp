@@ -29,12 +29,25 @@ struct SEventManagerState {
     std::map<uint32_t, std::list<SSubscription>> subscriptions;
     std::list<SQueuedMessage> incoming;
     std::list<SQueuedMessage> due;
+    // Entries of messages delivered, reused by the next posts: posting then allocates
+    // nothing once the most messages queued at once have been seen.
+    std::list<SQueuedMessage> spare;
     uint64_t nextSerial = 1;
 };
+constexpr size_t kMaxSpareMessages = 64;
 
 std::unique_ptr<SEventManagerState> gState;
 
 uint32_t MakeKey(uint32_t channel, uint32_t messageId) { return (channel << 16) | (messageId & 0xFFFF); }
+
+void Enqueue(const SQueuedMessage& queued) {
+    if (gState->spare.empty()) {
+        gState->incoming.push_back(queued);
+        return;
+    }
+    gState->spare.front() = queued;
+    gState->incoming.splice(gState->incoming.end(), gState->spare, gState->spare.begin());
+}
 
 }  // namespace
 
@@ -89,12 +102,12 @@ void PostMessageToHandler(CEventHandler* handler, const SEventMessage* message, 
     auto live = gState->live.find(handler);
     // A handler that is not live now can never become this target again.
     const uint64_t serial = live != gState->live.end() ? live->second : 0;
-    gState->incoming.push_back({delaySeconds, 0, *message, handler, serial});
+    Enqueue({delaySeconds, 0, *message, handler, serial});
 }
 
 void PostMessageToId(uint32_t handlerId, const SEventMessage* message, float delaySeconds) {
     if (!gState || !message) return;
-    gState->incoming.push_back({delaySeconds, handlerId, *message, nullptr, 0});
+    Enqueue({delaySeconds, handlerId, *message, nullptr, 0});
 }
 
 void BroadcastMessage(uint32_t channel, const SEventMessage* message, float delaySeconds) {
@@ -155,7 +168,12 @@ void DispatchMessages(float dt) {
         // Take the entry out before delivery: OnEvent may post (to incoming only), and
         // the copy keeps the message alive for the call.
         SEventMessage message = it->message;
-        it = gState->due.erase(it);
+        const auto delivered = it++;
+        if (gState->spare.size() < kMaxSpareMessages) {
+            gState->spare.splice(gState->spare.end(), gState->due, delivered);
+        } else {
+            gState->due.erase(delivered);
+        }
         if (target) target->OnEvent(&message);
         if (!gState) return;
     }
