@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "render/color.h"
 #include "ui/text_label.h"
@@ -33,11 +35,21 @@ struct SCropImage {
 };
 
 // A one-line text label with font, alignment, colour and an optional drop effect.
+// The room a label's texts take, traded between labels of figures that come and go.
+struct SLabelTextRoom {
+    std::string text, shown;
+    std::vector<uint16_t> units;
+};
+
 class CBuildingLabel {
 public:
     CBuildingLabel(int32_t font, int32_t alignment);
 
-    void SetText(const std::string& text);
+    // Swaps the room of an empty label's texts with the given one; false, trading nothing,
+    // while it has a text.
+    bool TradeTextRoom(SLabelTextRoom* room);
+
+    void SetText(std::string_view text);
     void SetColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void SetAlpha(float alpha) { mAlpha = alpha; }
     void SetEffect(int32_t effect, float dx, float dy);
@@ -63,7 +75,9 @@ private:
     std::string mText;
     float mTextW = 0, mTextH = 0;
     float mX = 0, mY = 0;
-    std::unique_ptr<CUITextLabel> mLabel;  // the drawn text; placed anew on every draw
+    // The drawn text, placed anew on every draw; held in the label, which then allocates
+    // nothing of its own when made.
+    mutable CUITextLabel mLabel;
 };
 
 constexpr int32_t kAlignCentreMiddle = 18;

@@ -91,6 +91,9 @@ void CUseItemResultWindow::Initialize() {
     AddChild(&mPanel);
     ApplyLabelStyle(&mTitle, GetText(649), 3);
     mTitle.SetColor(253, 226, 180, 255);
+    // The pale title stands on the cream frame: a full outline, not only the drop
+    // shadow of the title style, gives its letters an edge on every side.
+    mTitle.SetEffect(4, 2.0f, 2.0f);
     mTitle.SetPosition(220, 36);
     AddChild(&mTitle);
     mPreview = CreateMapObject(static_cast<uint32_t>(mType), 0, 0, 0, false, 0);
@@ -119,6 +122,11 @@ void CUseItemResultWindow::Initialize() {
             label.SetText(texts[c]);
             AddChild(&label);
         }
+        // The smaller caption stands in the middle of its row's line, level with the values.
+        float captionW = 0, captionH = 0, valueW = 0, valueH = 0;
+        mValues[r][0].MeasureText(&captionW, &captionH);
+        mValues[r][1].MeasureText(&valueW, &valueH);
+        if (valueH > captionH) mValues[r][0].SetPosition(kColumns[0], y + (valueH - captionH) / 2);
         mValues[r][2].SetVisible(false);
         mValueY[r] = y;
         mPlaceholders[r].SetFont(18);
