@@ -46,9 +46,9 @@ uint32_t DrawPick(EShopPick pick) {
     return 0;
 }
 
-std::string FamilyScriptText(const SShopRow& r) {
+// Written into the caller's buffer, so that a visit allocates nothing for its script.
+std::string_view FamilyScriptText(const SShopRow& r, char (&buf)[512]) {
     const float(*w)[2] = r.walks;
-    char buf[512];
     switch (r.script) {
         case kShopScriptA:
             std::snprintf(buf, sizeof buf,
@@ -198,7 +198,8 @@ CVisitScript CShopBuilding::MakeVisitScript(const SVisitor& v) {
     const int32_t value = GetVisitValue();
     if (mFollowsGuestSpeed) mSpeedFactor = v.speedFactor;
     if (mRow.script != kShopScriptOwn) {
-        AppendScriptText(s, FamilyScriptText(mRow), v, value);
+        char text[512];
+        AppendScriptText(s, FamilyScriptText(mRow, text), v, value);
         return s;
     }
     const SShopOwnScript* own = mOwnScript;

@@ -3,9 +3,28 @@
 #include <charconv>
 #include <cstdlib>
 #include <string>
+#include <utility>
+
+namespace {
+// Step lists of finished scripts; a script being built and the one its skipped blocks go to
+// are the most alive at once, a few more cover a script built while another is.
+constexpr size_t kMaxSpareStepLists = 8;
+std::vector<std::vector<SScriptStep>> gSpareStepLists;
+}  // namespace
 
 CVisitScript::CVisitScript(int32_t cellX, int32_t cellY, bool flipped, bool mirror)
-    : mCellX(cellX), mCellY(cellY), mFlipped(flipped), mMirror(mirror) {}
+    : mCellX(cellX), mCellY(cellY), mFlipped(flipped), mMirror(mirror) {
+    if (gSpareStepLists.empty()) return;
+    mSteps = std::move(gSpareStepLists.back());
+    gSpareStepLists.pop_back();
+}
+
+CVisitScript::~CVisitScript() {
+    if (mSteps.capacity() == 0 || gSpareStepLists.size() >= kMaxSpareStepLists) return;
+    if (gSpareStepLists.capacity() == 0) gSpareStepLists.reserve(kMaxSpareStepLists);
+    mSteps.clear();
+    gSpareStepLists.push_back(std::move(mSteps));
+}
 
 void CVisitScript::Walk(float dx, float dy) { mSteps.push_back({kStepWalk, 0, 0, 0, false, 0, X(dx), dy}); }
 void CVisitScript::WalkToSide(int32_t side) { mSteps.push_back({kStepWalkToSide, F(side)}); }

@@ -54,6 +54,13 @@ public:
     // With mirror set, x offsets and facings given to the builders are mirrored for a
     // flipped building; without it they are taken as given.
     CVisitScript(int32_t cellX, int32_t cellY, bool flipped, bool mirror);
+    // A finished script gives its step list back for the next one to fill, so that building
+    // one allocates nothing once the longest has been seen.
+    ~CVisitScript();
+    CVisitScript(const CVisitScript&) = default;
+    CVisitScript(CVisitScript&&) noexcept = default;
+    CVisitScript& operator=(const CVisitScript&) = default;
+    CVisitScript& operator=(CVisitScript&&) noexcept = default;
 
     void Walk(float dx, float dy);
     void WalkToSide(int32_t side);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <list>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/utf8.h"
@@ -30,6 +33,8 @@ struct SAtlasPage {
 std::vector<std::unique_ptr<SAtlasPage>> gPages[kGlyphAtlasCount];
 std::map<uint32_t, SGlyph> gLive;
 std::map<uint32_t, SGlyph> gReleased;
+// Map entries of recycled glyphs, taken again by the next glyphs rendered.
+std::vector<std::map<uint32_t, SGlyph>::node_type> gSpareNodes;
 int gRenderCount = 0;
 std::vector<uint8_t> gCellBuffer;
 // The units of the text whose glyphs are taken or given back, kept between labels so that
@@ -74,10 +79,11 @@ bool AddPage(int atlas) {
     return true;
 }
 
+// The cell's list entry moves between the used and free lists rather than being made anew,
+// so that glyphs recycled and rendered again every frame allocate nothing.
 void FreeCell(SGlyphCell* cell) {
     SAtlasPage& page = *gPages[cell->atlas][cell->page];
-    page.usedCells.erase(page.usedAt[CellIndex(page, cell)]);
-    page.freeCells.push_back(cell);
+    page.freeCells.splice(page.freeCells.end(), page.usedCells, page.usedAt[CellIndex(page, cell)]);
 }
 
 // The first page of the kind with a free cell, opening a new page when all are full;
@@ -103,7 +109,15 @@ void RenderNewGlyph(uint32_t key, uint16_t unit) {
     glyph.atlas = nullptr;
     glyph.cell = nullptr;
     PlaceInAtlas(&glyph, AtlasFor(w, h), unit);
-    gLive.emplace(key, glyph);
+    if (gSpareNodes.empty()) {
+        gLive.emplace(key, glyph);
+        return;
+    }
+    auto node = std::move(gSpareNodes.back());
+    gSpareNodes.pop_back();
+    node.key() = key;
+    node.mapped() = glyph;
+    gLive.insert(std::move(node));
 }
 
 // Renders the glyph into a free cell of its kind at the raster scale; the texture
@@ -116,8 +130,8 @@ void PlaceInAtlas(SGlyph* glyph, int atlasIndex, uint16_t unit) {
     if (glyph->width > 0) RenderCharacterAtScale(unit, gRasterScale, gCellBuffer.data(), size, size, size);
     ++gRenderCount;
     SGlyphCell* cell = page->freeCells.front();
-    page->freeCells.pop_front();
-    page->usedAt[CellIndex(*page, cell)] = page->usedCells.insert(page->usedCells.end(), cell);
+    page->usedCells.splice(page->usedCells.end(), page->freeCells, page->freeCells.begin());
+    page->usedAt[CellIndex(*page, cell)] = std::prev(page->usedCells.end());
     UpdateTextureRegion(page->texture, cell->x, cell->y, gCellBuffer.data(), size, size);
     const float inverse = page->texture->inversePaddedWidth;
     glyph->atlas = page->texture;
@@ -148,6 +162,8 @@ bool CreateAtlases() {
 void DecodeUtf16Units(const char* text, std::vector<uint16_t>* units) {
     units->clear();
     if (!text) return;
+    // A text has no more units than bytes: one growth at most, to the room it needs.
+    units->reserve(std::strlen(text));
     int position = 0;
     for (;;) {
         uint32_t c = Utf8Decode(text, &position);
@@ -206,6 +222,7 @@ float GetGlyphRasterScale() { return gRasterScale; }
 void ShutdownGlyphCache() {
     gLive.clear();
     gReleased.clear();
+    gSpareNodes.clear();
     DeleteAtlases();
     gCellBuffer.clear();
     gCellBuffer.shrink_to_fit();
@@ -258,7 +275,7 @@ SGlyph* FindGlyph(uint16_t unit, uint32_t fontSizeId) {
 
 void RecycleReleasedGlyphs() {
     for (auto& [key, glyph] : gReleased) FreeCell(glyph.cell);
-    gReleased.clear();
+    while (!gReleased.empty()) gSpareNodes.push_back(gReleased.extract(gReleased.begin()));
 }
 
 int GetFreeGlyphCellCount(int atlas) {

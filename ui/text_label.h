@@ -60,6 +60,7 @@ public:
     uint32_t GetFont() const { return mFontSizeId; }
     uint32_t GetColor() const { return mTextColor; }
     uint32_t GetEffectColor() const { return mEffectColor; }
+    int GetEffectType() const { return mEffectType; }
     float GetTextOffsetX() const { return mTextOffsetX; }
     float GetTextOffsetY() const { return mTextOffsetY; }
     uint32_t GetRevealedCount() const { return mRevealedCount; }

@@ -84,22 +84,37 @@ bool GuidePointsAt(int32_t type, uint8_t level) {
 
 // ---- SVisitorQueue ----
 
+void SVisitorQueue::Push(uint32_t guestId) {
+    const uint32_t room = mLonger.empty() ? kInlineIds : static_cast<uint32_t>(mLonger.size());
+    if (mCount == room) {
+        const bool wasInline = mLonger.empty();
+        mLonger.resize(size_t{room} * 2);
+        if (wasInline) std::copy(mInline, mInline + mCount, mLonger.begin());
+    }
+    Ids()[mCount++] = guestId;
+}
+
 bool SVisitorQueue::Remove(uint32_t guestId) {
-    auto it = std::find(mIds.begin(), mIds.end(), guestId);
-    if (it == mIds.end()) return false;
-    mIds.erase(it);
+    uint32_t* ids = Ids();
+    uint32_t* end = ids + mCount;
+    uint32_t* at = std::find(ids, end, guestId);
+    if (at == end) return false;
+    std::copy(at + 1, end, at);
+    --mCount;
     return true;
 }
 
 uint32_t SVisitorQueue::GetAhead(uint32_t guestId) const {
-    auto it = std::find(mIds.begin(), mIds.end(), guestId);
-    if (it == mIds.end() || it == mIds.begin()) return 0;
-    return *std::prev(it);
+    const uint32_t* ids = Ids();
+    const uint32_t* end = ids + mCount;
+    const uint32_t* at = std::find(ids, end, guestId);
+    if (at == end || at == ids) return 0;
+    return *(at - 1);
 }
 
 bool SVisitorQueue::CopyIds(uint32_t* out, uint32_t max) const {
-    if (mIds.size() > max) return false;
-    std::copy(mIds.begin(), mIds.end(), out);
+    if (mCount > max) return false;
+    std::copy(Ids(), Ids() + mCount, out);
     return true;
 }
 
@@ -112,8 +127,8 @@ void SVisitorQueue::Restore(const uint32_t* savedIds, uint32_t n, uint32_t build
 
 void SVisitorQueue::Release() {
     // Take the ids first: dismissing a guest may call back into Remove.
-    std::list<uint32_t> ids;
-    ids.swap(mIds);
+    const std::vector<uint32_t> ids(Ids(), Ids() + mCount);
+    mCount = 0;
     for (uint32_t id : ids) GetBuildingWorld().DismissQueuedGuest(id);
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,17 +48,18 @@ inline void SetPartShown(SSpritePart& part, bool shown) {
 // Guests waiting at one side of a building, front first, by id.
 class SVisitorQueue {
 public:
-    void Init() { mIds.clear(); }
-    void Push(uint32_t guestId) { mIds.push_back(guestId); }
+    void Init() { mCount = 0; }
+    void Push(uint32_t guestId);
     bool Remove(uint32_t guestId);
     // The guest one place ahead, or 0 for the first or an absent guest.
     uint32_t GetAhead(uint32_t guestId) const;
-    uint32_t Count() const { return static_cast<uint32_t>(mIds.size()); }
+    uint32_t Count() const { return mCount; }
     // False when more than max guests are queued.
     bool CopyIds(uint32_t* out, uint32_t max) const;
     template <typename F>
     void ForEachId(F&& visit) const {
-        for (uint32_t id : mIds) visit(id);
+        const uint32_t* ids = Ids();
+        for (uint32_t i = 0; i < mCount; ++i) visit(ids[i]);
     }
     void Restore(const uint32_t* savedIds, uint32_t n, uint32_t buildingId, int32_t side);
     // Every queued guest leaves and is flagged removed; the queue ends empty.
@@ -68,7 +68,15 @@ public:
     int32_t spotX = 0, spotY = 0;  // the cell in front of this side
 
 private:
-    std::list<uint32_t> mIds;
+    // A short queue lives in the building itself; a longer one moves to a list that keeps
+    // its room, so that guests joining and leaving allocate nothing.
+    static constexpr uint32_t kInlineIds = 6;
+    const uint32_t* Ids() const { return mLonger.empty() ? mInline : mLonger.data(); }
+    uint32_t* Ids() { return mLonger.empty() ? mInline : mLonger.data(); }
+
+    uint32_t mInline[kInlineIds] = {};
+    uint32_t mCount = 0;
+    std::vector<uint32_t> mLonger;  // sized to its room once used
 };
 
 class CBaseBuildingObject : public CMapObject {

@@ -30,7 +30,7 @@ void CSpeechBubble::Setup() {
     mLabel.SetColour(0, 144, 255, 255);
 }
 
-void CSpeechBubble::SetText(const CMapObject* building, const std::string& text) {
+void CSpeechBubble::SetText(const CMapObject* building, std::string_view text) {
     if (!IsShownOnScreen(building)) {
         Clear();
         return;
@@ -51,7 +51,7 @@ CNoticeBubble::CNoticeBubble() : mFrame(BubbleFrame()), mLabel(4, kAlignCentreMi
     mLabel.SetColour(0, 144, 255, 255);
 }
 
-void CNoticeBubble::SetText(const std::string& text, bool red) {
+void CNoticeBubble::SetText(std::string_view text, bool red) {
     mLabel.SetText(text);
     SizeBubble(mFrame, mLabel);
     mTimeLeft = kNoticeSeconds;

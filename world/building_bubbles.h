@@ -1,7 +1,7 @@
 // Bubbles above buildings: the speech bubble of a guest being served and the rising notice.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "world/building_draw.h"
 
@@ -13,7 +13,7 @@ public:
 
     void Setup();
     // Shows the text only while the building is on screen on the floor shown; else clears.
-    void SetText(const CMapObject* building, const std::string& text);
+    void SetText(const CMapObject* building, std::string_view text);
     void Clear();
     void Draw(float x, float y) const;
     void SetOffset(float dx, float dy) { mDx = dx, mDy = dy; }
@@ -33,7 +33,7 @@ public:
     CNoticeBubble();
 
     // Starts the 2-second show; red for warnings.
-    void SetText(const std::string& text, bool red);
+    void SetText(std::string_view text, bool red);
     void Update(float dt);
     void Draw(float x, float y) const;
 

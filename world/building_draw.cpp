@@ -33,12 +33,13 @@ CBuildingLabel::CBuildingLabel(int32_t font, int32_t alignment)
     mLabel->SetAlignment(alignment);
 }
 
-void CBuildingLabel::SetText(const std::string& text) {
+void CBuildingLabel::SetText(std::string_view text) {
     if (text == mText) return;
-    mText = text;
-    mLabel->SetText(text.empty() ? nullptr : text.c_str());
+    // Assigned into the room the label already has.
+    mText.assign(text);
+    mLabel->SetText(mText.empty() ? nullptr : mText.c_str());
     mTextW = mTextH = 0.0f;
-    if (!text.empty()) mLabel->MeasureText(&mTextW, &mTextH);
+    if (!mText.empty()) mLabel->MeasureText(&mTextW, &mTextH);
 }
 
 void CBuildingLabel::SetColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "render/color.h"
 #include "ui/text_label.h"
@@ -37,7 +38,7 @@ class CBuildingLabel {
 public:
     CBuildingLabel(int32_t font, int32_t alignment);
 
-    void SetText(const std::string& text);
+    void SetText(std::string_view text);
     void SetColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void SetAlpha(float alpha) { mAlpha = alpha; }
     void SetEffect(int32_t effect, float dx, float dy);

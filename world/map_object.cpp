@@ -2,6 +2,8 @@
 #include "world/map_object.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "world/world_geometry.h"
 #include "world/world_sprites.h"
@@ -10,9 +12,40 @@ namespace {
 constexpr int32_t kPositionVersion = 2;
 constexpr int32_t kRemovedBelowCellY = -10;  // a saved cell y of -11 or less marks a dead record
 
-std::map<uint32_t, CMapObject*> gRegistry;
+using Registry = std::map<uint32_t, CMapObject*>;
+Registry gRegistry;
 uint32_t gNextId = 1;
 constexpr uint32_t kMaxTakenId = 0x7FFFFFFF;
+
+// Entries of objects gone, taken again by the next objects made: guests come and go all the
+// time, and registering one then allocates nothing.
+constexpr size_t kMaxSpareEntries = 256;
+std::vector<Registry::node_type> gSpareEntries;
+
+void Register(uint32_t id, CMapObject* object) {
+    if (gSpareEntries.empty()) {
+        gRegistry[id] = object;
+        return;
+    }
+    Registry::node_type entry = std::move(gSpareEntries.back());
+    gSpareEntries.pop_back();
+    entry.key() = id;
+    entry.mapped() = object;
+    auto placed = gRegistry.insert(std::move(entry));
+    if (!placed.inserted) {
+        placed.position->second = object;
+        gSpareEntries.push_back(std::move(placed.node));
+    }
+}
+
+void Unregister(Registry::iterator it) {
+    if (gSpareEntries.size() >= kMaxSpareEntries) {
+        gRegistry.erase(it);
+        return;
+    }
+    if (gSpareEntries.capacity() == 0) gSpareEntries.reserve(kMaxSpareEntries);
+    gSpareEntries.push_back(gRegistry.extract(it));
+}
 
 void PutU16(uint8_t* p, uint16_t v) {
     p[0] = static_cast<uint8_t>(v);
@@ -28,11 +61,11 @@ uint32_t GetU32(const uint8_t* p) {
 }
 }  // namespace
 
-CMapObject::CMapObject(EMapObjectKind kind) : mId(gNextId++), mKind(kind) { gRegistry[mId] = this; }
+CMapObject::CMapObject(EMapObjectKind kind) : mId(gNextId++), mKind(kind) { Register(mId, this); }
 
 CMapObject::~CMapObject() {
     auto it = gRegistry.find(mId);
-    if (it != gRegistry.end() && it->second == this) gRegistry.erase(it);
+    if (it != gRegistry.end() && it->second == this) Unregister(it);
 }
 
 bool CMapObject::IsPassable(int32_t, int32_t) { return false; }
@@ -67,9 +100,9 @@ bool CMapObject::TakeId(uint32_t id) {
     // Ids stay far below the top so that the counter behind them never wraps.
     if (id == 0 || id > kMaxTakenId || gRegistry.count(id) != 0) return false;
     auto it = gRegistry.find(mId);
-    if (it != gRegistry.end() && it->second == this) gRegistry.erase(it);
+    if (it != gRegistry.end() && it->second == this) Unregister(it);
     mId = id;
-    gRegistry[mId] = this;
+    Register(mId, this);
     if (gNextId <= id) gNextId = id + 1;
     return true;
 }

@@ -273,7 +273,7 @@ bool CNPCObject::StepChangeFloor(SNPCCommand& c, float dt) {
         return false;
     }
     DetachFromBuilding();
-    if (RemoveObjectFromFloor(mFloor, this)) AddObjectToFloor(target, this);
+    MoveGuestToFloor(mFloor, target, this);
     mFloor = static_cast<uint8_t>(target);
     SetGridPosition(-1, c.b ? 0 : 1);
     SetFacing(1);
@@ -357,7 +357,7 @@ bool CNPCObject::StepQueue(SNPCCommand& c, float dt) {
         const SWorldPoint p = GridToScreen(b->GetCellX(), b->GetCellY());
         walk.fx = p.x + dx;
         walk.fy = p.y + dy - kNPCLift;
-        mCommands.insert(mCommands.begin() + 1, walk);
+        mCommands.insert(1, walk);
         return true;
     }
 
@@ -424,8 +424,9 @@ bool CNPCObject::StepCheckIn(SNPCCommand& c, float dt) {
         return false;
     }
     mCheckedIn = 1;
+    const int32_t roomX = c.c, roomY = c.d;
     mCommands.pop_front();
-    if (!RouteNPCToBuilding(this, roomFloor, c.c, c.d, room, true)) SetRemoved(true);
+    if (!RouteNPCToBuilding(this, roomFloor, roomX, roomY, room, true)) SetRemoved(true);
     StartNextCommand();
     return false;
 }

@@ -144,7 +144,7 @@ void CNPCObject::LeaveQueue() {
 
 void CNPCObject::FollowLeader(CNPCObject* leader) {
     if (mFloor != leader->mFloor) {
-        if (RemoveObjectFromFloor(mFloor, this)) AddObjectToFloor(leader->mFloor, this);
+        MoveGuestToFloor(mFloor, leader->mFloor, this);
         mFloor = leader->mFloor;
     }
     mCellX = leader->mCellX;
@@ -227,9 +227,9 @@ void CNPCObject::SetOutfit(int32_t outfit) { mOutfit = outfit; }
 
 void CNPCObject::SetSpeedFactor(float factor) { mSpeedFactor = std::clamp(factor, 1.0f, 2.0f); }
 
-void CNPCObject::Say(const std::string& text, float seconds) {
+void CNPCObject::Say(std::string_view text, float seconds) {
     if (IsOffScreen()) return;
-    mSpeech = text;
+    mSpeech.assign(text);
     mSpeechTimer = seconds;
     mBubble.SetText(this, text);
 }

@@ -6,13 +6,14 @@
 #include "gamedata/building_defs.h"  // kReceptionType
 
 #include <cstdint>
-#include <deque>
 #include <string>
+#include <string_view>
 
 #include "ui/tutorial_marker.h"
 #include "world/building_bubbles.h"
 #include "world/map_object.h"
 #include "world/npc_command.h"
+#include "world/npc_command_queue.h"
 #include "world/world_geometry.h"
 
 class CBaseBuildingObject;
@@ -111,10 +112,10 @@ public:
     void PopCommand();
     uint32_t GetCommandCount() const { return static_cast<uint32_t>(mCommands.size()); }
     const SNPCCommand* GetHeadCommand() const { return mCommands.empty() ? nullptr : &mCommands.front(); }
-    const std::deque<SNPCCommand>& GetCommands() const { return mCommands; }
+    const CNPCCommandQueue& GetCommands() const { return mCommands; }
     void ClearCommands() { mCommands.clear(); }
     void TruncateCommands(size_t n) {
-        if (mCommands.size() > n) mCommands.resize(n);
+        mCommands.truncate(n);
     }
 
     // State.
@@ -123,7 +124,7 @@ public:
     void SetFacing(int32_t facing);
     void SetOutfit(int32_t outfit);
     void SetSpeedFactor(float factor);
-    void Say(const std::string& text, float seconds);
+    void Say(std::string_view text, float seconds);
     void SayText(int32_t textId, float seconds);
     void SetEmoteTime(float seconds);
     bool EnterQueue(uint32_t buildingId, int32_t side);
@@ -237,7 +238,7 @@ private:
     uint8_t mCheckedIn = 0;
     uint8_t mVisitsLeft = 3;
     uint16_t mBudget = 0;
-    std::deque<SNPCCommand> mCommands;
+    CNPCCommandQueue mCommands;
     uint32_t mQueueBuilding = 0;
     int32_t mQueueSide = -1;
     uint32_t mStandingBuilding = 0;

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/event_manager.h"
 #include "engine/event_message.h"
@@ -31,11 +31,32 @@ constexpr float kRefreshSeconds = 0.5f;
 constexpr float kAutoCollectAllFloorsTick = 0.0001f;
 constexpr float kAutoCollectTick = 0.05f;
 
+// The guests on every floor, by address: a sorted list that keeps its room, so that guests
+// coming and going allocate nothing once the most at once have been seen.
+class CGuestSet {
+public:
+    void insert(CMapObject* o) {
+        auto at = std::lower_bound(mGuests.begin(), mGuests.end(), o);
+        if (at == mGuests.end() || *at != o) mGuests.insert(at, o);
+    }
+    void erase(CMapObject* o) {
+        auto at = std::lower_bound(mGuests.begin(), mGuests.end(), o);
+        if (at != mGuests.end() && *at == o) mGuests.erase(at);
+    }
+    size_t count(CMapObject* o) const { return std::binary_search(mGuests.begin(), mGuests.end(), o) ? 1 : 0; }
+    void clear() { mGuests.clear(); }
+    std::vector<CMapObject*>::const_iterator begin() const { return mGuests.begin(); }
+    std::vector<CMapObject*>::const_iterator end() const { return mGuests.end(); }
+
+private:
+    std::vector<CMapObject*> mGuests;
+};
+
 struct SWorld {
     std::vector<std::unique_ptr<SFloor>> floors;
     uint32_t floorOnScreen = 0;
     std::map<uint32_t, CMapObject*> buildingIndex;
-    std::set<CMapObject*> guests;
+    CGuestSet guests;
     MapObjectList structures;  // owned; on no floor
     SWorldState state{};
     float ambient[4] = {1, 1, 1, 1};
@@ -55,6 +76,28 @@ uint32_t IndexKey(uint32_t floor, int32_t x, int32_t y) {
 // Counts every change to a floor's object list or to the set of floors, so that lists
 // derived from them know when to rebuild.
 uint64_t gFloorObjectsRevision = 1;
+
+// Entries of floor lists whose objects left, reused for the next object put on a floor: a
+// guest arriving or leaving then allocates nothing.
+constexpr size_t kMaxSpareListEntries = 256;
+MapObjectList gSpareListEntries;
+
+void TakeOffList(MapObjectList& list, MapObjectList::iterator at) {
+    if (gSpareListEntries.size() >= kMaxSpareListEntries) {
+        list.erase(at);
+        return;
+    }
+    gSpareListEntries.splice(gSpareListEntries.end(), list, at);
+}
+
+void PutOnList(MapObjectList& list, CMapObject* object) {
+    if (gSpareListEntries.empty()) {
+        list.push_back(object);
+        return;
+    }
+    gSpareListEntries.front() = object;
+    list.splice(list.end(), gSpareListEntries, gSpareListEntries.begin());
+}
 
 bool IsBuilding(const CMapObject* o) { return o->GetKind() == kMapObjectBuilding; }
 bool IsGuest(const CMapObject* o) { return o->GetKind() == kMapObjectNPC; }
@@ -81,7 +124,7 @@ void DeleteFlaggedObject(CMapObject* object) {
     }
     if (floor != nullptr) {
         auto pos = std::find(floor->objects.begin(), floor->objects.end(), object);
-        if (pos != floor->objects.end()) floor->objects.erase(pos);
+        if (pos != floor->objects.end()) TakeOffList(floor->objects, pos);
     }
     ++gFloorObjectsRevision;
     object->UnloadGraphics();
@@ -262,7 +305,7 @@ bool AddObjectToFloor(uint32_t floorIndex, CMapObject* object) {
         gWorld.guests.insert(object);
     }
     object->SetFloor(static_cast<uint8_t>(floorIndex));
-    floor->objects.push_back(object);
+    PutOnList(floor->objects, object);
     ++gFloorObjectsRevision;
     return true;
 }
@@ -278,8 +321,28 @@ bool RemoveObjectFromFloor(uint32_t floorIndex, CMapObject* object) {
     }
     auto it = std::find(floor->objects.begin(), floor->objects.end(), object);
     if (it == floor->objects.end()) return false;
-    floor->objects.erase(it);
+    TakeOffList(floor->objects, it);
     ++gFloorObjectsRevision;
+    return true;
+}
+
+bool MoveGuestToFloor(uint32_t fromIndex, uint32_t toIndex, CMapObject* object) {
+    SFloor* from = GetFloor(fromIndex);
+    SFloor* to = GetFloor(toIndex);
+    if (from == nullptr || to == nullptr || object == nullptr || !IsGuest(object)) {
+        return RemoveObjectFromFloor(fromIndex, object) && AddObjectToFloor(toIndex, object);
+    }
+    auto it = std::find(from->objects.begin(), from->objects.end(), object);
+    if (it == from->objects.end()) {
+        gWorld.guests.erase(object);
+        return false;
+    }
+    // The list entry itself moves to the end of the new floor's list, and the guest stays
+    // in the guest set, so a guest taking the stairs allocates nothing.
+    to->objects.splice(to->objects.end(), from->objects, it);
+    gWorld.guests.insert(object);
+    object->SetFloor(static_cast<uint8_t>(toIndex));
+    gFloorObjectsRevision += 2;
     return true;
 }
 

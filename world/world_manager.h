@@ -71,6 +71,9 @@ SWorldState& GetWorldState();
 const float* GetAmbientColour();
 bool AddObjectToFloor(uint32_t floor, CMapObject* object);
 bool RemoveObjectFromFloor(uint32_t floor, CMapObject* object);
+// A guest leaving one floor's list for the end of another's, as a removal and an add do;
+// false, as they are, when it was not on the first or the second does not exist.
+bool MoveGuestToFloor(uint32_t from, uint32_t to, CMapObject* object);
 void UnindexBuilding(uint32_t floor, CMapObject* object);
 void RekeyBuilding(CMapObject* object, int32_t oldX, int32_t oldY);
 int ResetWorld();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "render/color.h"
 #include "render/sprite_frame.h"
 #include "ui/ui_backend.h"
 
@@ -63,8 +64,9 @@ public:
     void DrawUvRect(const float* uv, STexture*, uint32_t colour, int, float x, float y, float w, float h) override {
         AddUv("uv", uv, colour, x, y, w, h);
     }
-    void DrawTexturedQuad(const float* uv, STexture*, const float*, float x, float y, float w, float h) override {
-        AddUv("quad", uv, 0, x, y, w, h);
+    void DrawTexturedQuad(const float* uv, STexture*, const float* colour, float x, float y, float w,
+                          float h) override {
+        AddUv("quad", uv, PackColor(colour), x, y, w, h);
     }
     void FillRect(uint32_t colour, float x, float y, float w, float h) override {
         Add({"fill", -1, colour, x, y, w, h});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "building_test_support.h"
 
 // Type 0 rows: level 0 takes 6 min and costs 400; level 1 takes 11 min and costs 800.
@@ -315,6 +317,27 @@ TEST(VisitorQueue, KeepsOrderAndReportsTheGuestAhead) {
     EXPECT_FALSE(q.Remove(8));
     EXPECT_EQ(q.GetAhead(9), 7u);
     EXPECT_EQ(q.Count(), 2u);
+}
+
+TEST(VisitorQueue, LongQueueKeepsItsOrderPastTheRoomItStartsWith) {
+    SVisitorQueue q;
+    q.Init();
+    for (uint32_t id = 1; id <= 20; ++id) q.Push(id);
+    EXPECT_TRUE(q.Remove(1));   // the front
+    EXPECT_TRUE(q.Remove(10));  // the middle
+    EXPECT_TRUE(q.Remove(20));  // the back
+    q.Push(21);
+    std::vector<uint32_t> ids(q.Count());
+    ASSERT_TRUE(q.CopyIds(ids.data(), q.Count()));
+    const std::vector<uint32_t> expected = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21};
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(q.GetAhead(11), 9u);
+    EXPECT_EQ(q.GetAhead(2), 0u);
+    // A copy is a queue of its own.
+    SVisitorQueue copy = q;
+    EXPECT_TRUE(copy.Remove(5));
+    EXPECT_EQ(q.GetAhead(6), 5u);
+    EXPECT_EQ(copy.GetAhead(6), 4u);
 }
 
 TEST_F(BuildingTest, StandingGuestsAreListedOnceAndDismissedOnUnload) {

@@ -165,7 +165,8 @@ void CUpgradeWindow::Initialize() {
         mTimeIcon.SetPosition(400, 305);
         AddChild(&mTimeIcon);
         mTimeLabel.SetText(FormatBuildMinutes(next->minutes).c_str());
-        mTimeLabel.SetEffect(1, 1, 1);
+        // The pale time stands on the cream frame: it reads through a full dark outline.
+        mTimeLabel.SetEffect(4, 1, 1);
         mTimeLabel.SetColor(255, 255, 208, 255);
         mTimeLabel.SetFont(9);
         mTimeLabel.SetPosition(430, 310);

@@ -91,6 +91,9 @@ void CUseItemResultWindow::Initialize() {
     AddChild(&mPanel);
     ApplyLabelStyle(&mTitle, GetText(649), 3);
     mTitle.SetColor(253, 226, 180, 255);
+    // The pale title stands on the cream frame: a full outline, not only the drop
+    // shadow of the title style, gives its letters an edge on every side.
+    mTitle.SetEffect(4, 2.0f, 2.0f);
     mTitle.SetPosition(220, 36);
     AddChild(&mTitle);
     mPreview = CreateMapObject(static_cast<uint32_t>(mType), 0, 0, 0, false, 0);

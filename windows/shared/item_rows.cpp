@@ -5,6 +5,16 @@
 #include "engine/event_message.h"
 #include "gamedata/item_stock.h"
 
+namespace {
+
+// White and grey texts on the mid-grey face read through a dark outline, the one the
+// shared text buttons give their white captions.
+constexpr float kOutlineAlpha = 0.8f;
+constexpr int kOutlineEffect = 4;
+constexpr float kOutlineOffset = 2.0f;
+
+}  // namespace
+
 CItemUseWidget::CItemUseWidget(int32_t commandId, int item) : CUIButton(commandId), mItem(item) {
     mFace.SetImage(132, 15, 15, 15, 15);
     mFace.SetColor(0.451f, 0.412f, 0.388f, 0.75f);
@@ -13,6 +23,8 @@ CItemUseWidget::CItemUseWidget(int32_t commandId, int item) : CUIButton(commandI
     AddChild(&mIcon);
     for (CUITextLabel* label : {&mName, &mSecond, &mThird}) {
         label->SetFont(18);
+        label->SetEffectColor(0.0f, 0.0f, 0.0f, kOutlineAlpha);
+        label->SetEffect(kOutlineEffect, kOutlineOffset, kOutlineOffset);
         AddChild(label);
     }
     mName.SetText(GetItemName(item));
