@@ -1,7 +1,8 @@
 // Frames of hotels a player builds, through the game's own start-up, update and draw
 // submission on the recording GPU device: the large hotel (eight full floors, guests at
 // capacity) against the sample hotel, the draw calls of one frame of each, and what an
-// autosave frame costs the main thread over a normal frame of the same hotel.
+// autosave frame costs the main thread over a normal frame of the same hotel; then how
+// many allocations the frames make, on the main thread and on the save writer's worker.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -18,16 +19,19 @@
 #include "game/game_core.h"
 #include "gamedata/autosave.h"
 #include "gamedata/save_file.h"
+#include "gamedata/save_writer.h"
 #include "hotel_builder.h"
 #include "platform/gpu.h"
 #include "platform/null/null_gpu.h"
 #include "ui/window_stack.h"
 #include "world/world_manager.h"
 
-// Every allocation through operator new in this process is counted, so a benchmark can say
-// how many a frame makes.
+// Every allocation through operator new in this process is counted, and each thread's own
+// too, so a benchmark can say how many a frame makes on the main thread and how many the
+// save writer's worker makes.
 namespace {
 std::atomic<uint64_t> gAllocations{0};
+thread_local uint64_t tAllocations = 0;
 }  // namespace
 
 // The replacements pair malloc with free; the compiler cannot see that they are the pair.
@@ -35,6 +39,7 @@ std::atomic<uint64_t> gAllocations{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++tAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -50,12 +55,18 @@ constexpr uint64_t kStartMs = 1767225600000ull;
 constexpr uint64_t kFrameMs = 17;           // about 60 frames a second
 constexpr int32_t kGuestFillFrames = 1600;  // at 0.25 s a frame: the steady number of guests
 constexpr int32_t kMeasuredFrames = 2400;   // 40 s of play: eight autosaves
+// The allocations are counted over the next 40 s, autosave frames included: the timed frames
+// before them have warmed up every kept list the game reuses.
+constexpr int32_t kAllocationFrames = 2400;
 
 struct SHotelFrames {
     double normalMs = 0;             // mean of the frames without an autosave
     double autosaveMs = 0;           // mean of the frames that saved
     size_t drawCalls = 0;            // of the last frame
-    double allocationsPerFrame = 0;  // by operator new, over the frames without an autosave
+    double allocationsPerFrame = 0;  // by operator new on the main thread, every frame
+    uint32_t allocatingFrames = 0;   // frames of the window that allocated at all
+    double workerAllocationsPerSave = 0;
+    uint32_t saves = 0;  // in the allocation window
     uint32_t guests = 0;
     uint32_t objects = 0;
 };
@@ -85,21 +96,32 @@ SHotelFrames RunHotel(std::vector<uint8_t> image) {
         std::vector<double> normal, saving;
         normal.reserve(kMeasuredFrames);
         saving.reserve(kMeasuredFrames);
-        uint64_t normalAllocations = 0;
         for (int32_t frame = 0; frame < kMeasuredFrames; ++frame) {
             AdvanceFakeClock(kFrameMs);
             const float before = GetAutosaveTimer();
-            const uint64_t allocationsBefore = gAllocations.load();
             const auto t0 = Clock::now();
             UpdateFrame();
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             // The timer starts again from the top on the frame that saved.
             const bool saved = GetAutosaveTimer() > before;
             (saved ? saving : normal).push_back(ms);
-            if (!saved) normalAllocations += gAllocations.load() - allocationsBefore;
         }
-        result.allocationsPerFrame =
-            normal.empty() ? 0 : static_cast<double>(normalAllocations) / static_cast<double>(normal.size());
+        const uint64_t mainBefore = tAllocations, allBefore = gAllocations.load();
+        for (int32_t frame = 0; frame < kAllocationFrames; ++frame) {
+            AdvanceFakeClock(kFrameMs);
+            const float before = GetAutosaveTimer();
+            const uint64_t frameBefore = tAllocations;
+            UpdateFrame();
+            if (GetAutosaveTimer() > before) ++result.saves;
+            if (tAllocations != frameBefore) ++result.allocatingFrames;
+        }
+        const uint64_t mainAllocations = tAllocations - mainBefore;
+        // The last write is waited for, so that the worker's count is whole.
+        WaitForSaveWrite();
+        const uint64_t workerAllocations = gAllocations.load() - allBefore - (tAllocations - mainBefore);
+        result.allocationsPerFrame = static_cast<double>(mainAllocations) / kAllocationFrames;
+        result.workerAllocationsPerSave =
+            result.saves ? static_cast<double>(workerAllocations) / static_cast<double>(result.saves) : 0;
         result.normalMs = Median(normal);
         result.autosaveMs = Median(saving);
         if (!device->frames.empty()) result.drawCalls = device->frames.back().drawCount;
@@ -136,6 +158,10 @@ void BM_LargeHotelAgainstSampleHotel(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(big.drawCalls);
     state.counters["sample_draw_calls"] = static_cast<double>(small.drawCalls);
     state.counters["allocations_per_frame"] = big.allocationsPerFrame;
+    state.counters["allocation_frames"] = kAllocationFrames;
+    state.counters["allocating_frames"] = big.allocatingFrames;
+    state.counters["allocation_saves"] = big.saves;
+    state.counters["worker_allocations_per_save"] = big.workerAllocationsPerSave;
     state.counters["autosave_ms"] = big.autosaveMs;
     state.counters["autosave_ratio"] = big.normalMs > 0 ? big.autosaveMs / big.normalMs : 0;
 }

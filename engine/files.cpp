@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -137,10 +138,22 @@ bool WriteAll(int fd, const uint8_t* bytes, uint32_t length) {
     return true;
 }
 
-void SyncFolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// The paths are put together on the stack: the autosave writes from its worker every few
+// seconds, and a path too long for the system fails to open all the same.
+void SyncFolderOf(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    char folder[PATH_MAX];
+    if (slash == nullptr) {
+        std::strcpy(folder, ".");
+    } else if (slash == path) {
+        std::strcpy(folder, "/");
+    } else {
+        const size_t n = static_cast<size_t>(slash - path);
+        if (n >= sizeof folder) return;
+        std::memcpy(folder, path, n);
+        folder[n] = '\0';
+    }
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);
@@ -257,20 +270,21 @@ int RemoveStrayTemporaryFiles(const std::string& folder) {
 
 int WriteFile(const char* path, const uint8_t* bytes, uint32_t length) {
     if (!path || (!bytes && length)) return 0;
-    const std::string target(path);
-    std::string temporary = target + kTemporaryMark + "XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    char temporary[PATH_MAX];
+    const int made = std::snprintf(temporary, sizeof temporary, "%s%sXXXXXX", path, kTemporaryMark);
+    if (made < 0 || static_cast<size_t>(made) >= sizeof temporary) return 0;
+    const int fd = mkostemp(temporary, O_CLOEXEC);
     if (fd < 0) return 0;
     struct stat existing;
-    if (stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) fchmod(fd, existing.st_mode & 07777);
+    if (stat(path, &existing) == 0 && S_ISREG(existing.st_mode)) fchmod(fd, existing.st_mode & 07777);
     bool ok = WriteAll(fd, bytes, length) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
+    ok = ok && std::rename(temporary, path) == 0;
     if (!ok) {
-        unlink(temporary.c_str());
+        unlink(temporary);
         return 0;
     }
-    SyncFolderOf(target);
+    SyncFolderOf(path);
     return 1;
 }
 

@@ -18,6 +18,9 @@ public:
 private:
     std::mutex mMutex;
     std::vector<std::function<void()>> mPending;
+    // The room of the list last drained, handed to the next posts: posting then allocates
+    // nothing once the most work posted between two drains has been seen.
+    std::vector<std::function<void()>> mSpare;
 };
 
 // Posters on other threads hold a queue with an owner of its own (the sound manager's)

@@ -178,7 +178,14 @@ void CommitAllSections(SStagedSave* staged) {
     if (staged->hasInventory) Inventory()->CommitLoaded(&staged->inventory);
 }
 
-std::string SavePath() { return GetDocumentsDirectory() + "/" + kSaveFileName; }
+std::string SavePath() {
+    // Made in one piece: an autosave asks for it every time.
+    const std::string& folder = GetDocumentsDirectory();
+    std::string path;
+    path.reserve(folder.size() + 1 + std::strlen(kSaveFileName));
+    path.append(folder).append("/").append(kSaveFileName);
+    return path;
+}
 
 bool FileExists(const std::string& path) {
     struct stat info;

@@ -202,6 +202,15 @@ void CUITextLabel::SetTextWrapped(const char* text) {
     SetText(wrapped.c_str());
 }
 
+bool CUITextLabel::TradeTextRoom(std::string* text, std::vector<uint16_t>* units) {
+    if (!mText.empty()) return false;
+    mText.swap(*text);
+    mUnits.swap(*units);
+    mText.clear();
+    mUnits.clear();
+    return true;
+}
+
 void CUITextLabel::ClearText() {
     if (!mText.empty()) ReleaseGlyphs(mText.c_str(), mFontSizeId);
     mText.clear();

@@ -57,6 +57,10 @@ public:
     bool IsTypewriterDone() const { return mTypewriterDone != 0; }
 
     const char* GetText() const { return mText.empty() ? nullptr : mText.c_str(); }
+    // Hands the room of an empty label's text over for the given room, so that a label made
+    // for a figure that comes and goes can reuse the room of one gone; false, trading
+    // nothing, while the label shows a text.
+    bool TradeTextRoom(std::string* text, std::vector<uint16_t>* units);
     uint32_t GetFont() const { return mFontSizeId; }
     uint32_t GetColor() const { return mTextColor; }
     uint32_t GetEffectColor() const { return mEffectColor; }

@@ -15,6 +15,8 @@ public:
     // Shows the text only while the building is on screen on the floor shown; else clears.
     void SetText(const CMapObject* building, std::string_view text);
     void Clear();
+    // See CBuildingLabel::TradeTextRoom.
+    bool TradeTextRoom(SLabelTextRoom* room) { return mLabel.TradeTextRoom(room); }
     void Draw(float x, float y) const;
     void SetOffset(float dx, float dy) { mDx = dx, mDy = dy; }
 

@@ -28,37 +28,44 @@ void SCropImage::Draw(float offsetX, float offsetY) const {
 }
 
 CBuildingLabel::CBuildingLabel(int32_t font, int32_t alignment)
-    : mFont(font), mAlignment(alignment), mLabel(std::make_unique<CUITextLabel>()) {
-    mLabel->SetFont(static_cast<uint32_t>(font));
-    mLabel->SetAlignment(alignment);
+    : mFont(font), mAlignment(alignment) {
+    mLabel.SetFont(static_cast<uint32_t>(font));
+    mLabel.SetAlignment(alignment);
 }
 
 void CBuildingLabel::SetText(std::string_view text) {
     if (text == mText) return;
     // Assigned into the room the label already has.
     mText.assign(text);
-    mLabel->SetText(mText.empty() ? nullptr : mText.c_str());
+    mLabel.SetText(mText.empty() ? nullptr : mText.c_str());
     mTextW = mTextH = 0.0f;
-    if (!mText.empty()) mLabel->MeasureText(&mTextW, &mTextH);
+    if (!mText.empty()) mLabel.MeasureText(&mTextW, &mTextH);
+}
+
+bool CBuildingLabel::TradeTextRoom(SLabelTextRoom* room) {
+    if (!mText.empty() || !mLabel.TradeTextRoom(&room->shown, &room->units)) return false;
+    mText.swap(room->text);
+    mText.clear();
+    return true;
 }
 
 void CBuildingLabel::SetColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     mColour = PackColorBytes(r, g, b, a);
-    mLabel->SetColor(r, g, b, a);
+    mLabel.SetColor(r, g, b, a);
 }
 
 void CBuildingLabel::SetEffect(int32_t effect, float dx, float dy) {
     mEffect = effect;
     mEffectDx = dx;
     mEffectDy = dy;
-    mLabel->SetEffect(effect, dx, dy);
+    mLabel.SetEffect(effect, dx, dy);
 }
 
 void CBuildingLabel::Draw(float offsetX, float offsetY) const {
     if (mText.empty() || mAlpha <= 0.0f) return;
-    mLabel->SetAlpha(mAlpha * static_cast<float>(mColour >> 24) / 255.0f);
-    mLabel->SetPosition(mX, mY);
-    mLabel->Draw(offsetX, offsetY);
+    mLabel.SetAlpha(mAlpha * static_cast<float>(mColour >> 24) / 255.0f);
+    mLabel.SetPosition(mX, mY);
+    mLabel.Draw(offsetX, offsetY);
 }
 
 SSpriteUV GetSpriteFrameUV(int32_t spriteId) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "render/color.h"
 #include "ui/text_label.h"
@@ -34,9 +35,19 @@ struct SCropImage {
 };
 
 // A one-line text label with font, alignment, colour and an optional drop effect.
+// The room a label's texts take, traded between labels of figures that come and go.
+struct SLabelTextRoom {
+    std::string text, shown;
+    std::vector<uint16_t> units;
+};
+
 class CBuildingLabel {
 public:
     CBuildingLabel(int32_t font, int32_t alignment);
+
+    // Swaps the room of an empty label's texts with the given one; false, trading nothing,
+    // while it has a text.
+    bool TradeTextRoom(SLabelTextRoom* room);
 
     void SetText(std::string_view text);
     void SetColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
@@ -64,7 +75,9 @@ private:
     std::string mText;
     float mTextW = 0, mTextH = 0;
     float mX = 0, mY = 0;
-    std::unique_ptr<CUITextLabel> mLabel;  // the drawn text; placed anew on every draw
+    // The drawn text, placed anew on every draw; held in the label, which then allocates
+    // nothing of its own when made.
+    mutable CUITextLabel mLabel;
 };
 
 constexpr int32_t kAlignCentreMiddle = 18;

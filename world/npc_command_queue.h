@@ -12,6 +12,15 @@
 
 class CNPCCommandQueue {
 public:
+    CNPCCommandQueue() = default;
+    // The room of a queue that goes is kept for the next guest's, so that guests coming and
+    // going allocate nothing for their queues either.
+    ~CNPCCommandQueue();
+    CNPCCommandQueue(const CNPCCommandQueue&) = default;
+    CNPCCommandQueue(CNPCCommandQueue&&) noexcept = default;
+    CNPCCommandQueue& operator=(const CNPCCommandQueue&) = default;
+    CNPCCommandQueue& operator=(CNPCCommandQueue&&) noexcept = default;
+
     template <typename Queue, typename Value>
     class TIterator {
     public:
@@ -73,13 +82,8 @@ public:
 
 private:
     size_t Slot(size_t i) const { return (mHead + i) & (mSlots.size() - 1); }
-    void Grow() {
-        // A power of two, so that a slot is a mask away.
-        std::vector<SNPCCommand> slots(mSlots.empty() ? 16 : mSlots.size() * 2);
-        for (size_t i = 0; i < mCount; ++i) slots[i] = (*this)[i];
-        mSlots.swap(slots);
-        mHead = 0;
-    }
+    // To the next power of two, so that a slot is a mask away.
+    void Grow();
 
     std::vector<SNPCCommand> mSlots;
     size_t mHead = 0;

@@ -33,9 +33,70 @@ bool IsNPCSayText(int32_t textId) {
     return std::find(std::begin(kNPCSayTextIds), std::end(kNPCSayTextIds), textId) != std::end(kNPCSayTextIds);
 }
 
-CNPCObject::CNPCObject(uint32_t type) : CMapObject(kMapObjectNPC), mType(type), mSavedId(GetId()) { mBubble.Setup(); }
+namespace {
+// The room of the texts of guests gone (what each last said and its bubble), taken by the
+// guests that come next. Made once and never destroyed, so that a guest going at exit
+// still finds it.
+struct SGuestTextRoom {
+    std::string speech;
+    SLabelTextRoom bubble;
+};
+constexpr size_t kMaxSpareTextRooms = 64;
+struct SSpareTextRooms {
+    SGuestTextRoom rooms[kMaxSpareTextRooms];
+    size_t count = 0;
+};
+SSpareTextRooms& SpareTextRooms() {
+    static SSpareTextRooms* spares = new SSpareTextRooms;
+    return *spares;
+}
+}  // namespace
 
-CNPCObject::~CNPCObject() = default;
+CNPCObject::CNPCObject(uint32_t type) : CMapObject(kMapObjectNPC), mType(type), mSavedId(GetId()) {
+    mBubble.Setup();
+    SSpareTextRooms& spares = SpareTextRooms();
+    if (spares.count == 0) return;
+    SGuestTextRoom& room = spares.rooms[--spares.count];
+    mSpeech.swap(room.speech);
+    mBubble.TradeTextRoom(&room.bubble);
+}
+
+CNPCObject::~CNPCObject() {
+    SSpareTextRooms& spares = SpareTextRooms();
+    // Only a room that held a text is worth keeping: a guest that never spoke has none.
+    if (spares.count == kMaxSpareTextRooms || mSpeech.capacity() == std::string().capacity()) return;
+    mBubble.Clear();
+    SGuestTextRoom& room = spares.rooms[spares.count];
+    if (!mBubble.TradeTextRoom(&room.bubble)) return;
+    mSpeech.clear();
+    mSpeech.swap(room.speech);
+    ++spares.count;
+}
+
+namespace {
+// A fixed table, so that a guest deleted at exit still finds it. Under the address
+// sanitizer every guest has memory of its own, so that a use after delete is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kMaxSpareGuests = 0;
+#else
+constexpr size_t kMaxSpareGuests = 64;
+#endif
+void* gSpareGuests[kMaxSpareGuests + 1];
+size_t gSpareGuestCount = 0;
+}  // namespace
+
+void* CNPCObject::operator new(size_t size) {
+    if (size == sizeof(CNPCObject) && gSpareGuestCount > 0) return gSpareGuests[--gSpareGuestCount];
+    return ::operator new(size);
+}
+
+void CNPCObject::operator delete(void* p, size_t size) noexcept {
+    if (p != nullptr && size == sizeof(CNPCObject) && gSpareGuestCount < kMaxSpareGuests) {
+        gSpareGuests[gSpareGuestCount++] = p;
+        return;
+    }
+    ::operator delete(p);
+}
 
 CNPCObject* GetNPCById(uint32_t id) {
     if (id == 0) return nullptr;

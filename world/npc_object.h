@@ -5,6 +5,7 @@
 
 #include "gamedata/building_defs.h"  // kReceptionType
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ public:
     CNPCObject* AsGuestObject() override { return this; }
     explicit CNPCObject(uint32_t type);
     ~CNPCObject() override;
+    // Guests come and go all the time: the memory of one gone is kept for the next.
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size) noexcept;
 
     // Map-object operations.
     bool LoadGraphics() override;
