@@ -113,3 +113,35 @@ private:
     size_t mPos = 0;
     bool mOk = true;
 };
+
+// Writes the fields of a record into room the caller has already checked against the
+// record's exact size, so each field is one plain store: the autosave writes thousands of
+// records on the main thread.
+class CRecordWriter {
+public:
+    explicit CRecordWriter(uint8_t* at) : mAt(at) {}
+
+    uint8_t* Position() const { return mAt; }
+    void U8(uint8_t v) { *mAt++ = v; }
+    void U16(uint16_t v) { Put(v, 2); }
+    void U32(uint32_t v) { Put(v, 4); }
+    void U64(uint64_t v) { Put(v, 8); }
+    void F32(float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Put(bits, 4);
+    }
+    void Zeros(size_t n) {
+        std::memset(mAt, 0, n);
+        mAt += n;
+    }
+
+private:
+    // Little-endian byte by byte; the compiler merges the bytes into one store.
+    void Put(uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) mAt[i] = static_cast<uint8_t>(v >> (8 * i));
+        mAt += bytes;
+    }
+
+    uint8_t* mAt;
+};

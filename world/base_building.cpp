@@ -712,7 +712,8 @@ bool CBaseBuildingObject::Save(uint8_t* out, uint32_t size) {
     // around this call and reports the sum in GetSaveSize.
     if (!out || size != baseSize || mItemUses.size() > 255 || mExtraValues.size() > 255) return false;
     if (!SavePosition(out, GetPositionRecordSize())) return false;
-    CByteWriter w(out + GetPositionRecordSize(), baseSize - GetPositionRecordSize());
+    // Every count was checked against the exact size above, so the fields go in unchecked.
+    CRecordWriter w(out + GetPositionRecordSize());
     w.U32(kBuildingRecordVersion);
     w.U16(mPriceBonus);
     w.U16(mAppealBonus);
@@ -735,7 +736,7 @@ bool CBaseBuildingObject::Save(uint8_t* out, uint32_t size) {
     for (const SItemUse& use : mItemUses) w.U32(uint32_t(use.count) << 16 | use.item);
     for (uint64_t v : mExtraValues) w.U64(v);
     for (const SVisitorQueue& q : mSideQueues) q.ForEachId([&w](uint32_t id) { w.U32(id); });
-    return w.Ok();
+    return w.Position() == out + baseSize;
 }
 
 bool CBaseBuildingObject::Load(const uint8_t* record, uint32_t size) {

@@ -1,6 +1,12 @@
 #include "windows/progress/investment_window.h"
 
+#include <algorithm>
+#include <string>
+
 #include "tests/windows/progress_window_support.h"
+#include "text/localization.h"
+#include "windows/shared/text_format.h"
+#include "world/npc_object.h"
 
 namespace {
 
@@ -84,4 +90,32 @@ TEST_F(InvestmentWindowTest, RewardViewGrantsGuestTypeAndItemAndHandsTheItemToTh
     ASSERT_EQ(1u, mainWindow.received.size());
     EXPECT_EQ(32769u, mainWindow.received[0].GetId());
     EXPECT_EQ(static_cast<uint32_t>(item), mainWindow.received[0].GetInt(1));
+}
+
+TEST_F(InvestmentWindowTest, RewardViewNamesEveryNewGuestTypeOnceAndGrantsIt) {
+    // The first three bring a pair of types; a type that comes as two of a kind is one.
+    LoadTextTable(0);
+    const struct {
+        int index, guest, companion;
+        uint32_t text;
+    } cases[] = {{0, 4, 5, 724}, {2, 8, 9, 724}, {3, 12, 12, 725}, {6, 10, -1, 725}};
+    for (const auto& c : cases) {
+        ResetGuestTypes();
+        CInvestmentWindow* w = Open(c.index, true);
+        const CNPCObject* companion = w->GetFigure().GetCompanion();
+        ASSERT_EQ(c.companion >= 0, companion != nullptr) << c.index;
+        if (companion) {
+            EXPECT_EQ(static_cast<uint32_t>(c.companion), companion->GetType()) << c.index;
+        }
+        EXPECT_TRUE(HasGuestType(c.guest)) << c.index;
+        if (c.companion >= 0) {
+            EXPECT_TRUE(HasGuestType(c.companion)) << c.index;
+        }
+        std::string shown = w->GetDescription().GetText();
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        EXPECT_EQ(FormatLocalText(GetText(c.text), {"", ""}), shown) << c.index;
+        Command(w, 1);
+        for (int i = 0; i < 80; ++i) Frame();
+    }
+    FreeTextTable();
 }

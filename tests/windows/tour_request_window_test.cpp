@@ -47,6 +47,10 @@ TEST_F(TourRequestWindowTest, OnePressPaysForEveryVisitorOnceAndEmptiesTheList) 
     ASSERT_EQ(3u, window->GetRows().size());
     EXPECT_EQ(215, window->GetRows()[2]->GetY());
     EXPECT_STREQ(GetText(562), window->GetRows()[0]->GetSecondCaption().GetText());
+    // The caption stands at the middle of its face, which the button covers.
+    const CUserInfoWidget& first = *window->GetRows()[0];
+    EXPECT_EQ(first.GetSecondCaption().GetX() * 2, first.GetSecondFace().GetWidth());
+    EXPECT_EQ(first.GetSecondFace().GetWidth(), first.GetSecondButton()->GetWidth());
     const uint32_t money = GetMoney();
 
     PostRow(window, 1, window->GetRows()[1]);

@@ -122,6 +122,11 @@ void CUseItemResultWindow::Initialize() {
             label.SetText(texts[c]);
             AddChild(&label);
         }
+        // The smaller caption stands in the middle of its row's line, level with the values.
+        float captionW = 0, captionH = 0, valueW = 0, valueH = 0;
+        mValues[r][0].MeasureText(&captionW, &captionH);
+        mValues[r][1].MeasureText(&valueW, &valueH);
+        if (valueH > captionH) mValues[r][0].SetPosition(kColumns[0], y + (valueH - captionH) / 2);
         mValues[r][2].SetVisible(false);
         mValueY[r] = y;
         mPlaceholders[r].SetFont(18);

@@ -18,15 +18,16 @@ namespace {
 
 enum : int32_t { kCmdBuy = 0, kCmdClose = 1, kCmdPay = 2, kCmdDiamondShop = 3 };
 
-// Costs follow the table, not the index: index 11 is cheaper than index 10.
+// Costs follow the table, not the index: index 11 is cheaper than index 10. The first three
+// bring a pair of guest types; the others one type, some of which come as two of a kind.
 constexpr SInvestmentRow kInvestments[kInvestmentCount] = {
-    {747, 728, 500, 4, 4},         {758, 739, 1000, 3, 6},       {759, 740, 5000, 0, 8},
-    {762, 743, 10000, 11, 12},     {763, 744, 50000, 12, 13},    {764, 745, 75000, 13, 14},
-    {760, 741, 100000, 6, 10},     {748, 729, 250000, 14, 16},   {761, 742, 500000, 7, 11},
-    {765, 746, 7500000, 16, 15},   {749, 730, 10000000, 17, 17}, {750, 731, 750000, 18, 18},
-    {751, 732, 1000000, 15, 19},   {752, 733, 2500000, 19, 20},  {753, 734, 5000000, 21, 21},
-    {754, 735, 25000000, 20, 22},  {755, 736, 50000000, 22, 23}, {756, 737, 75000000, 23, 24},
-    {757, 738, 100000000, 24, 25},
+    {747, 728, 500, 4, 4, 5},          {758, 739, 1000, 3, 6, 7},        {759, 740, 5000, 0, 8, 9},
+    {762, 743, 10000, 11, 12, -1},     {763, 744, 50000, 12, 13, -1},    {764, 745, 75000, 13, 14, -1},
+    {760, 741, 100000, 6, 10, -1},     {748, 729, 250000, 14, 16, -1},   {761, 742, 500000, 7, 11, -1},
+    {765, 746, 7500000, 16, 15, -1},   {749, 730, 10000000, 17, 17, -1}, {750, 731, 750000, 18, 18, -1},
+    {751, 732, 1000000, 15, 19, -1},   {752, 733, 2500000, 19, 20, -1},  {753, 734, 5000000, 21, 21, -1},
+    {754, 735, 25000000, 20, 22, -1},  {755, 736, 50000000, 22, 23, -1}, {756, 737, 75000000, 23, 24, -1},
+    {757, 738, 100000000, 24, 25, -1},
 };
 
 void BrownLabel(CUITextLabel* label, uint32_t font, int align) {
@@ -68,14 +69,15 @@ void CInvestmentWindow::Initialize() {
     mPanel.SetImage(132, 15, 15, 15, 15);
     mPanel.SetColor(1.0f, 0.949f, 0.871f, 1.0f);
     mPanel.SetPosition(25, 80);
-    mPanel.SetSize(590, mRewardView ? 160.0f : 180.0f);
+    // The start view's price line stands 10 units below the panel.
+    mPanel.SetSize(590, mRewardView ? 160.0f : 170.0f);
     AddChild(&mPanel);
     BrownLabel(&mDescription, 6, 17);
     mDescription.SetPosition(200, 95);
-    mDescription.SetSize(400, 140);
+    mDescription.SetSize(kInvestmentTextWidth, kInvestmentTextHeight);
     AddChild(&mDescription);
 
-    mFigure.Create(static_cast<uint32_t>(row.figureType));
+    mFigure.Create(static_cast<uint32_t>(row.figureType), row.companionType);
 
     if (!mRewardView) {
         mDescription.SetTextWrapped(GetText(row.descriptionText));
@@ -89,9 +91,11 @@ void CInvestmentWindow::Initialize() {
     CNPCObject* guest = mFigure.GetGuest();
     CNPCObject* companion = mFigure.GetCompanion();
     const char* guestName = GetGuestTypeName(static_cast<int>(guest->GetType()));
+    // A type that comes as two of a kind (a couple, twins) is one new guest type.
+    const bool pair = companion && companion->GetType() != guest->GetType();
     const std::string text =
-        companion ? FormatLocalText(GetText(724), {guestName, GetGuestTypeName(static_cast<int>(companion->GetType()))})
-                  : FormatLocalText(GetText(725), {guestName});
+        pair ? FormatLocalText(GetText(724), {guestName, GetGuestTypeName(static_cast<int>(companion->GetType()))})
+             : FormatLocalText(GetText(725), {guestName});
     mDescription.SetTextWrapped(text.c_str());
     mRewardItem = row.rewardItem;
     if (mRewardItem != kNoItem) {

@@ -17,7 +17,12 @@ struct SInvestmentRow {
     uint32_t cost;       // money
     int32_t rewardItem;  // 25 = none
     int32_t figureType;
+    int32_t companionType;  // -1: only the companion the figure's own type brings
 };
+// The box of the description (start view) and of the new guest types (reward view),
+// right of the figures.
+constexpr float kInvestmentTextWidth = 400, kInvestmentTextHeight = 130;
+
 // The index is taken modulo 19.
 const SInvestmentRow& GetInvestmentRow(int index);
 const char* GetInvestmentName(int index);

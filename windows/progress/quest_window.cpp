@@ -376,6 +376,7 @@ void CQuestWindow::Update(float dt) {
             continue;
         }
         label->SetAlpha(it->alpha);
+        label->SetEffectColor(0, 0, 0, it->alpha);
         ++it;
     }
 }
@@ -386,6 +387,7 @@ void CQuestWindow::ShowReward(CQuestDetailWidget* row, uint32_t reward) {
     PlaySoundEffect(static_cast<uint32_t>(std::rand() % 4), 1.0f);
     auto label = std::make_unique<CUITextLabel>();
     label->SetFont(18);
+    label->SetEffect(4, 2, 2);  // outlined: it rises from a white row
     label->SetAlignment(kAlignCenterMiddle);
     label->SetText(FormatLocalText("%dx\\d", {reward}).c_str());
     label->SetPosition(610, row->GetY() - mList.GetScrollOffset() + 115);

@@ -2,10 +2,16 @@
 
 #include "world/npc_object.h"
 
-void CGuestFigure::Create(uint32_t guestType) {
+void CGuestFigure::Create(uint32_t guestType, int32_t companionType) {
     Destroy();
     mGuest = new CNPCObject(guestType);
     mGuest->LoadGraphics();
+    if (companionType >= 0 && mGuest->GetCompanion() == nullptr) {
+        // Linked before loading, so the companion brings no companion of its own.
+        auto* companion = new CNPCObject(static_cast<uint32_t>(companionType));
+        mGuest->LinkFollower(companion);
+        companion->LoadGraphics();
+    }
     mCompanion = mGuest->GetCompanion();
 }
 

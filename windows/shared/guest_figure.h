@@ -1,5 +1,6 @@
-// A guest of a given type (and the companion its type brings) made for a window's
-// picture: loaded, never placed on the map, deleted with the figure.
+// A guest of a given type (and the companion its type brings, or one of another type the
+// caller names) made for a window's picture: loaded, never placed on the map, deleted with
+// the figure.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,8 @@ public:
     CGuestFigure(const CGuestFigure&) = delete;
     CGuestFigure& operator=(const CGuestFigure&) = delete;
 
-    void Create(uint32_t guestType);
+    // companionType < 0: only the companion the guest's own type brings.
+    void Create(uint32_t guestType, int32_t companionType = -1);
     void Destroy();
     // Each at its point (screen units, the feet).
     void DrawGuest(float x, float y) const;

@@ -18,6 +18,7 @@ constexpr uint32_t kTextTitle = 564;
 constexpr float kWidth = 600, kHeight = 560;
 constexpr uint32_t kCoinsPerVisitor = 10, kMaxCoins = 1000;
 constexpr float kRewardFadePerSecond = 0.75f, kRewardRisePerSecond = 50.0f;
+constexpr uint32_t kRewardFont = 18;
 }  // namespace
 
 uint32_t TourVisitorCoins(size_t visitors) {
@@ -91,6 +92,7 @@ void CTourRequestWindow::Update(float dt) {
         return;
     }
     mReward->SetAlpha(mRewardAlpha);
+    mReward->SetEffectColor(0, 0, 0, mRewardAlpha);
     mReward->SetPosition(mReward->GetX(), mReward->GetY() - kRewardRisePerSecond * dt);
 }
 
@@ -105,6 +107,9 @@ void CTourRequestWindow::Collect(const CUserInfoWidget* row) {
     AddMoney(static_cast<int32_t>(coins));
     PlaySoundEffect(static_cast<uint32_t>(std::rand() % 4), 1.0f);
     mReward = std::make_unique<CUITextLabel>();
+    // Outlined: it rises from the pale row over the blue button and the frame.
+    mReward->SetFont(kRewardFont);
+    mReward->SetEffect(4, 2, 2);
     mReward->SetAlignment(kAlignCenterMiddle);
     mReward->SetText(FormatLocalText("%d\\m", {coins}).c_str());
     const float rowY = row ? row->GetY() : 0.0f;

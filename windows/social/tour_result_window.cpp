@@ -138,14 +138,16 @@ void CTourResultWindow::Initialize() {
             } else {
                 mItemLabel.SetText(GetText(kTextNoItem));
             }
-            mTitle.SetText(
+            // Wrapped in its box: a long hotel name takes a second line.
+            mTitle.SetSize(kTourOutcomeLineWidth, kTourOutcomeLineHeight);
+            mTitle.SetTextWrapped(
                 FormatLocalText(GetText(success ? kTextSucceeded : kTextFailed), {GetTourTargetName()}).c_str());
         }
     }
     mLaidOut = 1;
     SetTourResultOnScreen(true);
     mTitle.SetPosition(110, 90);
-    mTitle.SetSize(460, 100);
+    mTitle.SetSize(kTourOutcomeLineWidth, kTourOutcomeLineHeight);
     mTitle.SetColor(117, 65, 0, 255);
     AddChild(&mTitle);
     mAvatarFrame.SetImage(109, 18, 18, 18, 18);

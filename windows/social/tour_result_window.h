@@ -12,6 +12,8 @@
 #include "windows/shared/avatar_widget.h"
 
 constexpr uint32_t kNoTourItem = 25;
+// The box of the outcome line beside the target's picture, wrapped.
+constexpr float kTourOutcomeLineWidth = 460, kTourOutcomeLineHeight = 100;
 
 // The dice of one outcome, so that tests can give their own.
 using TourDiceFn = int (*)();

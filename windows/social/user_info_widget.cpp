@@ -14,6 +14,9 @@ constexpr float kNarrowRow = 530, kWideRow = 660;
 constexpr int kRowSprite = 105, kPartnerRowSprite = 106, kFriendRowSprite = 134;
 constexpr int kFollowingIcon = 28, kFollowIcon = 18;
 constexpr int kCollectIcon = 23, kCollectedIcon = 21, kTouredMark = 76;
+// The collect caption stands centred at (51, 22): the face is as wide again as that.
+constexpr float kCollectWidth = 102, kCollectHeight = 50;
+constexpr uint32_t kCollectCaps = 30;
 constexpr int kSampleAvatar = 10, kSampleLevel = 10;
 constexpr uint32_t kTextSampleHotel = 580, kTextCollect = 562, kTextDone = 640;
 
@@ -148,7 +151,13 @@ void CUserInfoWidget::ShowToured() {
 
 void CUserInfoWidget::SetupVisitorRow(int32_t command) {
     SetupBase(command, kRowSprite, kNarrowRow, 10, 35);
-    AddSecondButton(command, kCollectIcon, 400, 24);
+    mSecondFace.SetImage(kCollectIcon, kCollectCaps, kCollectCaps);
+    mSecondFace.SetSize(kCollectWidth, kCollectHeight);
+    mSecondButton = std::make_unique<CUIButton>(command);
+    mSecondButton->SetImages(&mSecondFace, &mSecondFace);
+    mSecondButton->SetSize(kCollectWidth, kCollectHeight);
+    mSecondButton->SetPosition(400, 24);
+    AddChild(mSecondButton.get());
     mSecondCaption.SetAlignment(kAlignCenterMiddle);
     mSecondCaption.SetPosition(51, 22);
     mSecondCaption.SetText(GetText(kTextCollect));
@@ -157,7 +166,8 @@ void CUserInfoWidget::SetupVisitorRow(int32_t command) {
 
 void CUserInfoWidget::ShowCollected() {
     if (!mSecondButton) return;
-    mSecondIcon.SetImage(kCollectedIcon);
+    mSecondFace.SetImage(kCollectedIcon, kCollectCaps, kCollectCaps);
+    mSecondFace.SetSize(kCollectWidth, kCollectHeight);
     mSecondCaption.SetText(GetText(kTextDone));
     mSecondButton->SetEnabled(false);
 }

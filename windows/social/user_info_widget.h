@@ -47,6 +47,7 @@ public:
     const CUITextLabel& GetPositionLabel() const { return mPositionLabel; }
     const CUITextLabel& GetSecondCaption() const { return mSecondCaption; }
     const CUIImage& GetSecondIcon() const { return mSecondIcon; }
+    const CUI3PartImage& GetSecondFace() const { return mSecondFace; }
     const CUIImage& GetMark() const { return mMark; }
     const CAvatarWidget& GetAvatar() const { return mAvatar; }
     const CUI3PartImage& GetBackground() const { return mBackground; }
@@ -62,6 +63,7 @@ private:
     CUI3PartImage mBackground;
     std::unique_ptr<CUIButton> mSecondButton;
     CUIImage mSecondIcon;
+    CUI3PartImage mSecondFace;  // the visitor row's collect button, sized for its caption
     CUITextLabel mSecondCaption;
     CUITextLabel mLevelLabel, mNameLabel, mValueLabel, mPositionLabel;
     CAvatarWidget mAvatar;

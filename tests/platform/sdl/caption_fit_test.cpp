@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/guest_types.h"
+#include "gamedata/item_stock.h"
+#include "gamedata/progress.h"
 #include "platform/ft/freetype_font.h"
 #include "render/draw2d.h"
 #include "render/render_fixture.h"
@@ -15,10 +18,11 @@
 #include "text/glyph_cache.h"
 #include "text/localization.h"
 #include "ui/text_label.h"
-#include "gamedata/item_stock.h"
 #include "windows/building/shop_item_widget.h"
 #include "windows/progress/chain_quest_window.h"
+#include "windows/progress/investment_window.h"
 #include "windows/shared/text_format.h"
+#include "windows/social/tour_result_window.h"
 
 namespace {
 
@@ -81,6 +85,8 @@ const std::vector<SPlace>& Places() {
         {"item-use button (203 x 97)", {856}, 3, 203 - 40},
         {"camera shutter button (125 x 125)", {19}, 8, 125 - 8},
         {"building window buttons (store, combine)", {803, 832}, 3, 203 - 40},
+        // Its caps are rounded: a caption this short stays inside them 8 units from the ends.
+        {"tour visitor collect button (102 x 50)", {562, 640}, kTextLabelDefaultFont, 102 - 2 * 8},
     };
     return places;
 }
@@ -157,7 +163,7 @@ const std::vector<SWrappedPlace>& WrappedPlaces() {
         {"tour window hint (right panel)", {638}, 8, 250, 80},
         {"guide speech box", TextRange(773, 784), 6, 590, 140},
         {"guide speech box", {786}, 6, 590, 140},
-        {"investment description", TextRange(728, 746), 6, 430, 110},
+        {"investment description", TextRange(728, 746), 6, kInvestmentTextWidth, kInvestmentTextHeight},
         {"chain quest stage text", TextRange(846, 852), 17, 430, 110},
         {"notification prompt message (800 wide)", {905}, 6, 740, 110},
     };
@@ -243,6 +249,45 @@ TEST_P(CaptionFitTest, ChainQuestRewardLineFitsItsPanel) {
         const std::string text =
             FormatLocalText("%s %sx%d, %s", {GetText(12), GetItemName(reward.rewardItem), reward.rewardCount, level});
         EXPECT_LE(WidthOf(text.c_str(), 18), 570 - 2 * 15) << "stage " << stage << " \"" << text << "\"";
+    }
+}
+
+TEST_P(CaptionFitTest, InvestmentRewardViewFitsItsPanels) {
+    // The new guest types, wrapped in the description's box, and the item on one line of
+    // the item panel, from 150 units into the window to the panel's end.
+    for (int index = 0; index < kInvestmentCount; ++index) {
+        const SInvestmentRow& row = GetInvestmentRow(index);
+        const char* guest = GetGuestTypeName(row.figureType);
+        const std::string text = row.companionType < 0
+                                     ? FormatLocalText(GetText(725), {guest})
+                                     : FormatLocalText(GetText(724), {guest, GetGuestTypeName(row.companionType)});
+        CUITextLabel label;
+        label.SetFont(6);
+        label.SetSize(kInvestmentTextWidth, kInvestmentTextHeight);
+        label.SetTextWrapped(text.c_str());
+        float w = 0, h = 0;
+        label.MeasureText(&w, &h);
+        EXPECT_LE(w, kInvestmentTextWidth) << "\"" << text << "\"";
+        EXPECT_LE(h, kInvestmentTextHeight) << "\"" << text << "\"";
+        if (row.rewardItem == kNoItem) continue;
+        const std::string item = FormatLocalText(GetText(723), {GetItemName(row.rewardItem)});
+        EXPECT_LE(WidthOf(item.c_str(), 6), 615 - 150 - 15) << "\"" << item << "\"";
+    }
+}
+
+TEST_P(CaptionFitTest, TourOutcomeLineFitsItsBox) {
+    // Wrapped beside the target's picture, with the sample hotel's name or a long player name.
+    for (uint32_t id : {563u, 537u}) {
+        for (const char* name : {GetText(580), "Wwwwwwwwwwwwwwwwwwww"}) {
+            const std::string text = FormatLocalText(GetText(id), {name});
+            CUITextLabel label;
+            label.SetSize(kTourOutcomeLineWidth, kTourOutcomeLineHeight);
+            label.SetTextWrapped(text.c_str());
+            float w = 0, h = 0;
+            label.MeasureText(&w, &h);
+            EXPECT_LE(w, kTourOutcomeLineWidth) << "\"" << text << "\"";
+            EXPECT_LE(h, kTourOutcomeLineHeight) << "\"" << text << "\"";
+        }
     }
 }
 
