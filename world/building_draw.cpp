@@ -27,8 +27,7 @@ void SCropImage::Draw(float offsetX, float offsetY) const {
     image.Draw(offsetX, offsetY);
 }
 
-CBuildingLabel::CBuildingLabel(int32_t font, int32_t alignment)
-    : mFont(font), mAlignment(alignment) {
+CBuildingLabel::CBuildingLabel(int32_t font, int32_t alignment) : mFont(font), mAlignment(alignment) {
     mLabel.SetFont(static_cast<uint32_t>(font));
     mLabel.SetAlignment(alignment);
 }

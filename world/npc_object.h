@@ -118,9 +118,7 @@ public:
     const SNPCCommand* GetHeadCommand() const { return mCommands.empty() ? nullptr : &mCommands.front(); }
     const CNPCCommandQueue& GetCommands() const { return mCommands; }
     void ClearCommands() { mCommands.clear(); }
-    void TruncateCommands(size_t n) {
-        mCommands.truncate(n);
-    }
+    void TruncateCommands(size_t n) { mCommands.truncate(n); }
 
     // State.
     void SetAnimation(int32_t id, bool loop);
