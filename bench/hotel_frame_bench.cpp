@@ -65,6 +65,7 @@ struct SHotelFrames {
     size_t drawCalls = 0;            // of the last frame
     double allocationsPerFrame = 0;  // by operator new on the main thread, every frame
     uint32_t allocatingFrames = 0;   // frames of the window that allocated at all
+    uint32_t longestQuietRun = 0;    // most frames in a row of the window without one
     double workerAllocationsPerSave = 0;
     uint32_t saves = 0;  // in the allocation window
     uint32_t guests = 0;
@@ -107,13 +108,19 @@ SHotelFrames RunHotel(std::vector<uint8_t> image) {
             (saved ? saving : normal).push_back(ms);
         }
         const uint64_t mainBefore = tAllocations, allBefore = gAllocations.load();
+        uint32_t quietRun = 0;
         for (int32_t frame = 0; frame < kAllocationFrames; ++frame) {
             AdvanceFakeClock(kFrameMs);
             const float before = GetAutosaveTimer();
             const uint64_t frameBefore = tAllocations;
             UpdateFrame();
             if (GetAutosaveTimer() > before) ++result.saves;
-            if (tAllocations != frameBefore) ++result.allocatingFrames;
+            if (tAllocations != frameBefore) {
+                ++result.allocatingFrames;
+                quietRun = 0;
+            } else {
+                result.longestQuietRun = std::max(result.longestQuietRun, ++quietRun);
+            }
         }
         const uint64_t mainAllocations = tAllocations - mainBefore;
         // The last write is waited for, so that the worker's count is whole.
@@ -160,6 +167,7 @@ void BM_LargeHotelAgainstSampleHotel(benchmark::State& state) {
     state.counters["allocations_per_frame"] = big.allocationsPerFrame;
     state.counters["allocation_frames"] = kAllocationFrames;
     state.counters["allocating_frames"] = big.allocatingFrames;
+    state.counters["longest_quiet_run"] = big.longestQuietRun;
     state.counters["allocation_saves"] = big.saves;
     state.counters["worker_allocations_per_save"] = big.workerAllocationsPerSave;
     state.counters["autosave_ms"] = big.autosaveMs;

@@ -160,6 +160,28 @@ TEST_F(MainWindowTest, NoticesComeFromMessagesAndLeaveAfterThreeSeconds) {
     EXPECT_EQ(0u, main->GetNoticeCount());
 }
 
+TEST_F(MainWindowTest, ANoticeGoneIsReusedAndShowsOnlyTheNextNoticesTexts) {
+    main->AddGuestToast(nullptr);
+    const CStatusBarWidget* first = main->GetNotices().front().get();
+    ASSERT_NE(nullptr, first->GetLabel(2).GetText());
+    for (int i = 0; i < 31; ++i) Frame(0.1f);
+    ASSERT_EQ(0u, main->GetNoticeCount());
+
+    main->AddToastText("next");
+    ASSERT_EQ(1u, main->GetNoticeCount());
+    const CStatusBarWidget& text = *main->GetNotices().front();
+    EXPECT_EQ(first, &text);
+    EXPECT_STREQ("next", text.GetLabel(0).GetText());
+    EXPECT_EQ(nullptr, text.GetLabel(2).GetText());  // the guest's budget step is gone
+
+    main->ExitVisitMode();  // drops the notices, as a visit does
+    main->AddGuestToast(nullptr);
+    const CStatusBarWidget& guest = *main->GetNotices().front();
+    EXPECT_EQ(first, &guest);
+    EXPECT_EQ(CStatusBarWidget::kGuest, guest.GetMode());
+    EXPECT_NE(nullptr, guest.GetLabel(2).GetText());
+}
+
 TEST_F(MainWindowTest, GuideMessagesGlideTheCamera) {
     const float x0 = GetCameraX(), y0 = GetCameraY();
     const SEventMessage step3(105, 0, 0, 0, 0, 0);

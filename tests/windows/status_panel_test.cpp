@@ -3,6 +3,7 @@
 
 #include "gamedata/building_levels.h"
 #include "tests/windows/windows_test_support.h"
+#include "text/text_fixture.h"
 #include "world/base_building.h"
 
 namespace {
@@ -78,6 +79,22 @@ TEST_F(StatusPanel, GuestNoticeOfAGuestThatLeftDrawsWithoutAPortrait) {
     EXPECT_EQ(CStatusBarWidget::kGuest, notice.GetMode());
     notice.Draw(0.0f, 0.0f);  // no guest to look up: texts only
     EXPECT_NE(nullptr, notice.GetLabel(0).GetText());
+}
+
+using StatusNoticeText = TextTest;
+
+TEST_F(StatusNoticeText, ARetiredNoticeHoldsNoGlyphsAndLaysOutTheNextTextAfresh) {
+    CStatusBarWidget notice;
+    notice.SetText("n");
+    EXPECT_NE(nullptr, FindGlyph('n', 8));
+    EXPECT_NE(0.0f, notice.GetLabel(0).GetTextOffsetX());  // centred
+    notice.Retire();
+    EXPECT_EQ(nullptr, FindGlyph('n', 8));
+    EXPECT_EQ(nullptr, notice.GetLabel(0).GetText());
+    notice.SetGuest(nullptr);
+    EXPECT_EQ(0.0f, notice.GetLabel(0).GetTextOffsetX());  // from the left, as a new notice
+    EXPECT_NE(0.0f, notice.GetLabel(2).GetTextOffsetX());  // right-aligned
+    EXPECT_EQ(3.0f, notice.GetTimeLeft());
 }
 
 }  // namespace

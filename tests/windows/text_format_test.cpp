@@ -41,3 +41,13 @@ TEST(TextFormat, BuildMinutes) {
     EXPECT_EQ(FormatBuildMinutes(90), "1H 30M");
     EXPECT_EQ(FormatBuildMinutes(0), "");  // text 589, empty without a language table
 }
+
+TEST(TextFormat, FormattingIntoAStringReplacesItsTextInTheSameRoom) {
+    std::string out = "an older and much longer text than the next one";
+    const char* room = out.data();
+    FormatLocalTextInto(&out, "%s %d", {"Inn", 7});
+    EXPECT_EQ("Inn 7", out);
+    EXPECT_EQ(room, out.data());
+    FormatLocalTextInto(&out, nullptr, {});
+    EXPECT_EQ("", out);
+}

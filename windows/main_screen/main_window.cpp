@@ -40,6 +40,7 @@ constexpr float kPiApprox = 22.0f / 7.0f;
 constexpr int32_t kReceptionType = 3;
 constexpr int32_t kGuideFirstBuildingType = 5;
 constexpr float kNoticeWidth = 640.0f, kNoticeSpacing = 75.0f;
+constexpr size_t kKeptNotices = 8;            // more than a busy hotel shows at once
 constexpr uint32_t kDimColour = 0xC0000000u;  // black at alpha 192
 
 // Guide messages of the tutorial steps, and the texts of the guide for each step.
@@ -447,7 +448,7 @@ void CMainWindow::Update(float dt) {
     for (auto it = mNotices.begin(); it != mNotices.end();) {
         (*it)->Update(dt);
         if ((*it)->GetTimeLeft() <= 0.0f) {
-            it = mNotices.erase(it);
+            RetireNotice(it++);
         } else {
             ++it;
         }
@@ -488,33 +489,35 @@ void CMainWindow::DrawTutorialDimming() {
     }
 }
 
-void CMainWindow::AddNotice(std::unique_ptr<CStatusBarWidget> notice) { mNotices.push_back(std::move(notice)); }
-
-void CMainWindow::AddItemToast(int32_t itemId) {
-    auto notice = std::make_unique<CStatusBarWidget>();
-    notice->SetItem(itemId);
-    AddNotice(std::move(notice));
+CStatusBarWidget& CMainWindow::AddNotice() {
+    if (mSpareNotices.empty()) {
+        mNotices.push_back(std::make_unique<CStatusBarWidget>());
+    } else {
+        mNotices.splice(mNotices.end(), mSpareNotices, mSpareNotices.begin());
+    }
+    return *mNotices.back();
 }
 
-void CMainWindow::AddGuestToast(CMapObject* npc) {
-    auto notice = std::make_unique<CStatusBarWidget>();
-    notice->SetGuest(npc);
-    AddNotice(std::move(notice));
+void CMainWindow::RetireNotice(std::list<std::unique_ptr<CStatusBarWidget>>::iterator notice) {
+    if (mSpareNotices.size() >= kKeptNotices) {
+        mNotices.erase(notice);
+        return;
+    }
+    (*notice)->Retire();
+    mSpareNotices.splice(mSpareNotices.end(), mNotices, notice);
 }
 
-void CMainWindow::AddTipToast(const char* name, int32_t avatar) {
-    auto notice = std::make_unique<CStatusBarWidget>();
-    notice->SetTip(name, avatar);
-    AddNotice(std::move(notice));
-}
+void CMainWindow::AddItemToast(int32_t itemId) { AddNotice().SetItem(itemId); }
 
-void CMainWindow::AddToastText(const char* text) {
-    auto notice = std::make_unique<CStatusBarWidget>();
-    notice->SetText(text);
-    AddNotice(std::move(notice));
-}
+void CMainWindow::AddGuestToast(CMapObject* npc) { AddNotice().SetGuest(npc); }
 
-void CMainWindow::ClearNotices() { mNotices.clear(); }
+void CMainWindow::AddTipToast(const char* name, int32_t avatar) { AddNotice().SetTip(name, avatar); }
+
+void CMainWindow::AddToastText(const char* text) { AddNotice().SetText(text); }
+
+void CMainWindow::ClearNotices() {
+    while (!mNotices.empty()) RetireNotice(mNotices.begin());
+}
 
 void CMainWindow::EnterVisitMode(const SUserEntry& entry) {
     ClearNotices();

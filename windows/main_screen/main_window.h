@@ -71,7 +71,9 @@ private:
     void UpdateLongPress(float dt);
     void TapAt(float x, float y);
     void TipVisitedBuilding(CBaseBuildingObject* building);
-    void AddNotice(std::unique_ptr<CStatusBarWidget> notice);
+    // A notice at the end of the shown ones: one gone before if any is kept, else a new one.
+    CStatusBarWidget& AddNotice();
+    void RetireNotice(std::list<std::unique_ptr<CStatusBarWidget>>::iterator notice);
     void ClearNotices();
     void DrawTutorialDimming();
     void OpenTourWindow();
@@ -98,7 +100,9 @@ private:
     uint8_t mGlide = 0;
     float mGlideX = 0, mGlideY = 0;
     std::list<std::unique_ptr<CStatusBarWidget>> mNotices;  // oldest first
-    int32_t mLastTutorialStep = 8;                          // 8: none shown yet
+    // Notices gone, kept with their text room for the next ones (list entries and all).
+    std::list<std::unique_ptr<CStatusBarWidget>> mSpareNotices;
+    int32_t mLastTutorialStep = 8;  // 8: none shown yet
     uint32_t mVisitedOwnerId = 0;
 };
 

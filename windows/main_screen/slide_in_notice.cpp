@@ -44,18 +44,20 @@ void CStatusBarWidget::SetGuest(CMapObject* npc) {
     mGuestId = npc ? npc->GetId() : 0;
     const int type = GetGuestTypeOf(npc);
     mLabels[0].SetPosition(70.0f, 20.0f);
-    mLabels[0].SetText(
-        FormatLocalText("%s %s", {type >= 0 ? GetGuestTypeName(type) : "", GetText(kTextGuestLevelUp)}).c_str());
+    FormatLocalTextInto(&mFormatted, "%s %s", {type >= 0 ? GetGuestTypeName(type) : "", GetText(kTextGuestLevelUp)});
+    mLabels[0].SetText(mFormatted.c_str());
     mLabels[2].SetAlignment(kAlignRight);
     mLabels[2].SetPosition(610.0f, 20.0f);
-    mLabels[2].SetText(FormatLocalText("+\\m%d", {type >= 0 ? GetGuestBudgetStep(type) : 0}).c_str());
+    FormatLocalTextInto(&mFormatted, "+\\m%d", {type >= 0 ? GetGuestBudgetStep(type) : 0});
+    mLabels[2].SetText(mFormatted.c_str());
 }
 
 void CStatusBarWidget::SetItem(int32_t itemId) {
     Start(kItem);
     mLabels[0].SetAlignment(kAlignCenter);
     mLabels[0].SetPosition(320.0f, 20.0f);
-    mLabels[0].SetText(FormatLocalText(GetText(kTextItemFound), {GetItemName(itemId)}).c_str());
+    FormatLocalTextInto(&mFormatted, GetText(kTextItemFound), {GetItemName(itemId)});
+    mLabels[0].SetText(mFormatted.c_str());
     const int icon = GetItemIconId(itemId);
     mIcon.SetImage(icon);
     const SSpriteFrame* frame = GetUiBackend().GetSpriteFrame(icon);
@@ -69,7 +71,8 @@ void CStatusBarWidget::SetTip(const char* name, int32_t avatar) {
     Start(kTip);
     mLabels[0].SetAlignment(kAlignCenter);
     mLabels[0].SetPosition(320.0f, 20.0f);
-    mLabels[0].SetText(FormatLocalText(GetText(kTextTip), {name ? name : ""}).c_str());
+    FormatLocalTextInto(&mFormatted, GetText(kTextTip), {name ? name : ""});
+    mLabels[0].SetText(mFormatted.c_str());
     const int32_t sprite = GetAvatarSprite(avatar);
     mAvatar.SetImage(sprite);
     const SSpriteFrame* frame = GetUiBackend().GetSpriteFrame(sprite);
@@ -83,6 +86,17 @@ void CStatusBarWidget::SetText(const char* text) {
     mLabels[0].SetAlignment(kAlignCenter);
     mLabels[0].SetPosition(320.0f, 20.0f);
     mLabels[0].SetText(text ? text : "");
+}
+
+void CStatusBarWidget::Retire() {
+    for (CUITextLabel& label : mLabels) {
+        label.ClearText();
+        label.SetAlignment(kAlignNone);
+        label.SetPosition(0.0f, 0.0f);
+    }
+    mGuestId = 0;
+    mHasIcon = 0;
+    mTimeLeft = 0.0f;
 }
 
 void CStatusBarWidget::Update(float dt) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/text_label.h"
 #include "ui/ui_image.h"
@@ -22,6 +23,10 @@ public:
     void SetItem(int32_t itemId);
     void SetTip(const char* name, int32_t avatar);
     void SetText(const char* text);
+    // Lets go of the texts (and the glyphs they hold) but keeps their room, and puts the
+    // labels back as a new notice has them, so that the next notice of any kind can reuse
+    // this one.
+    void Retire();
 
     void Update(float dt) override;
     void Draw(float parentX, float parentY) override;
@@ -43,4 +48,5 @@ private:
     CUIImage mAvatar{5};
     uint8_t mHasIcon = 0;
     float mTimeLeft = 0.0f;
+    std::string mFormatted;  // room for the text being formatted, kept from notice to notice
 };

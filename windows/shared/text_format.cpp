@@ -1,14 +1,15 @@
 #include "windows/shared/text_format.h"
 
 #include <algorithm>
-#include <vector>
+#include <charconv>
+#include <string_view>
 
 #include "text/localization.h"
 
 namespace {
 constexpr int kMaxWidth = 99;
 
-void AppendPadded(std::string* out, const std::string& value, int width, bool left, bool zero) {
+void AppendPadded(std::string* out, std::string_view value, int width, bool left, bool zero) {
     const int pad = width - static_cast<int>(value.size());
     if (pad <= 0) {
         out->append(value);
@@ -18,27 +19,39 @@ void AppendPadded(std::string* out, const std::string& value, int width, bool le
     } else if (zero && !value.empty() && value[0] == '-') {
         out->push_back('-');
         out->append(static_cast<size_t>(pad), '0');
-        out->append(value, 1, std::string::npos);
+        out->append(value.substr(1));
     } else {
         out->append(static_cast<size_t>(pad), zero ? '0' : ' ');
         out->append(value);
     }
 }
+
+// The index-th argument of the kind, or null when the arguments hold fewer of it.
+const SLocalTextArg* NthOfKind(std::initializer_list<SLocalTextArg> args, bool text, size_t index) {
+    for (const SLocalTextArg& arg : args) {
+        if (arg.isText == text && index-- == 0) return &arg;
+    }
+    return nullptr;
+}
 }  // namespace
 
 std::string FormatLocalText(const char* format, std::initializer_list<SLocalTextArg> args) {
     std::string out;
-    if (!format) return out;
-    std::vector<const SLocalTextArg*> numbers, texts;
-    for (const SLocalTextArg& arg : args) (arg.isText ? texts : numbers).push_back(&arg);
+    FormatLocalTextInto(&out, format, args);
+    return out;
+}
+
+void FormatLocalTextInto(std::string* out, const char* format, std::initializer_list<SLocalTextArg> args) {
+    out->clear();
+    if (!format) return;
     size_t nextNumber = 0, nextText = 0;
     for (const char* p = format; *p; ++p) {
         if (*p != '%') {
-            out += *p;
+            out->push_back(*p);
             continue;
         }
         if (p[1] == '%') {
-            out += '%';
+            out->push_back('%');
             ++p;
             continue;
         }
@@ -47,17 +60,21 @@ std::string FormatLocalText(const char* format, std::initializer_list<SLocalText
         for (; *spec == '-' || *spec == '0'; ++spec) (*spec == '-' ? left : zero) = true;
         int width = 0;
         for (; *spec >= '0' && *spec <= '9'; ++spec) width = std::min(kMaxWidth, width * 10 + (*spec - '0'));
-        if (*spec == 'd' && nextNumber < numbers.size()) {
-            AppendPadded(&out, std::to_string(numbers[nextNumber++]->number), width, left, zero);
+        const SLocalTextArg* arg = nullptr;
+        if (*spec == 'd' && (arg = NthOfKind(args, false, nextNumber))) {
+            ++nextNumber;
+            char digits[24];
+            const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, arg->number);
+            AppendPadded(out, std::string_view(digits, static_cast<size_t>(written.ptr - digits)), width, left, zero);
             p = spec;
-        } else if (*spec == 's' && nextText < texts.size()) {
-            AppendPadded(&out, texts[nextText++]->text, width, left, zero);
+        } else if (*spec == 's' && (arg = NthOfKind(args, true, nextText))) {
+            ++nextText;
+            AppendPadded(out, arg->text, width, left, zero);
             p = spec;
         } else {
-            out += '%';
+            out->push_back('%');
         }
     }
-    return out;
 }
 
 std::string FormatBuildMinutes(uint32_t minutes) {

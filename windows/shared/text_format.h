@@ -24,6 +24,10 @@ struct SLocalTextArg {
 };
 
 std::string FormatLocalText(const char* format, std::initializer_list<SLocalTextArg> args);
+// The same text written over *out, in the room it already has: a caller that formats the
+// same kind of text again and again keeps one string for it and allocates only when a text
+// is longer than any before.
+void FormatLocalTextInto(std::string* out, const char* format, std::initializer_list<SLocalTextArg> args);
 
 // A build or upgrade time of whole minutes: "%dH" for whole hours, "%dH %dM", "%dM" below
 // an hour, and text 589 for no time at all.
