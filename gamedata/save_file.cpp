@@ -178,12 +178,10 @@ void CommitAllSections(SStagedSave* staged) {
     if (staged->hasInventory) Inventory()->CommitLoaded(&staged->inventory);
 }
 
-std::string SavePath() {
-    // Made in one piece: an autosave asks for it every time.
-    const std::string& folder = GetDocumentsDirectory();
-    std::string path;
-    path.reserve(folder.size() + 1 + std::strlen(kSaveFileName));
-    path.append(folder).append("/").append(kSaveFileName);
+// Built into kept room: an autosave asks for it every time.
+const std::string& SavePath() {
+    static std::string path;
+    path.assign(GetDocumentsDirectory()).append("/").append(kSaveFileName);
     return path;
 }
 
@@ -365,7 +363,7 @@ bool StartSave(bool forced, uint32_t key) {
     if (!SnapshotSaveImage(&image, key)) return false;
     const bool started =
         StartSaveWrite(std::move(image), SealSaveImage, SavePath(),
-                       [forced](std::vector<uint8_t> stored, bool written) { FinishSave(forced, stored, written); });
+                       [forced](const std::vector<uint8_t>& stored, bool written) { FinishSave(forced, stored, written); });
     if (!started) return false;
     return forced ? IsOnline(true) : true;
 }

@@ -40,6 +40,9 @@ struct SWriter {
     SJob job;
     SOutcome outcome;
     std::vector<uint8_t> spare;  // the last job's image buffer, kept for the next snapshot
+    // The last outcome's sealed bytes, back from the main thread for the next job to seal
+    // into, and the path's room: an autosave then allocates nothing here once it has run.
+    std::vector<uint8_t> spareStored;
 
     ~SWriter() {
         if (thread == nullptr || threadProcess != getpid()) return;
@@ -54,15 +57,26 @@ struct SWriter {
 };
 SWriter gWriter;
 
+// Tells the main thread's caller, then keeps the sealed bytes' room for the next save unless
+// a newer job already has room of its own.
+void HandOver(SOutcome* outcome) {
+    if (outcome->done) outcome->done(outcome->stored, outcome->written);
+    outcome->stored.clear();
+    std::lock_guard<std::mutex> lock(gWriter.mutex);
+    if (gWriter.spareStored.capacity() < outcome->stored.capacity()) gWriter.spareStored.swap(outcome->stored);
+}
+
 void Work() {
     std::unique_lock<std::mutex> lock(gWriter.mutex);
     for (;;) {
         gWriter.wake.wait(lock, [] { return gWriter.hasJob || gWriter.stop; });
         if (!gWriter.hasJob) return;
         SJob job = std::move(gWriter.job);
+        gWriter.job = SJob{};
         gWriter.hasJob = false;
+        std::vector<uint8_t> stored = std::move(gWriter.spareStored);
+        gWriter.spareStored.clear();
         lock.unlock();
-        std::vector<uint8_t> stored;
         bool written = false;
         if (job.seal(&job.image, &stored))
             written = WriteFile(job.path.c_str(), stored.data(), static_cast<uint32_t>(stored.size())) != 0;
@@ -73,6 +87,7 @@ void Work() {
         job.image.resize(job.image.capacity());
         lock.lock();
         gWriter.spare = std::move(job.image);
+        gWriter.job.path.swap(job.path);  // its room for the next job's path
         gWriter.outcome.stored = std::move(stored);
         gWriter.outcome.written = written;
         gWriter.jobDone = true;
@@ -85,7 +100,7 @@ void Work() {
             SOutcome outcome = std::move(gWriter.outcome);
             gWriter.busy = false;
             hand.unlock();
-            if (outcome.done) outcome.done(std::move(outcome.stored), outcome.written);
+            HandOver(&outcome);
         });
     }
 }
@@ -93,7 +108,7 @@ void Work() {
 }  // namespace
 
 bool StartSaveWrite(std::vector<uint8_t> image, bool (*seal)(std::vector<uint8_t>*, std::vector<uint8_t>*),
-                    std::string path, SaveWrittenFunction done) {
+                    const std::string& path, SaveWrittenFunction done) {
     std::lock_guard<std::mutex> lock(gWriter.mutex);
     if (gWriter.busy || seal == nullptr) return false;
     if (gWriter.thread == nullptr || gWriter.threadProcess != getpid()) {
@@ -101,7 +116,9 @@ bool StartSaveWrite(std::vector<uint8_t> image, bool (*seal)(std::vector<uint8_t
         gWriter.thread = new std::thread(Work);  // a forked child's copy of the old one is left
         gWriter.threadProcess = getpid();
     }
-    gWriter.job = SJob{std::move(image), seal, std::move(path)};
+    gWriter.job.image = std::move(image);
+    gWriter.job.seal = seal;
+    gWriter.job.path.assign(path);
     gWriter.outcome = SOutcome{};
     gWriter.outcome.done = std::move(done);
     gWriter.hasJob = true;
@@ -131,7 +148,7 @@ void WaitForSaveWrite() {
     SOutcome outcome = std::move(gWriter.outcome);
     gWriter.busy = false;
     lock.unlock();
-    if (outcome.done) outcome.done(std::move(outcome.stored), outcome.written);
+    HandOver(&outcome);
 }
 
 void StopSaveWriter() {
