@@ -135,6 +135,7 @@ int32_t CShopBuilding::PartSprite(const SShopPart& p) const {
 bool CShopBuilding::LoadGraphics() {
     if (!LoadGraphicsCommon()) return false;
     mBubble.Setup();
+    mBubble.ReserveText();
     for (uint8_t i = 0; i < mRow.partCount; ++i) {
         const SShopPart& p = mRow.parts[i];
         const bool visible = i == 0 || (p.marks & kShopPartShown);

@@ -211,6 +211,11 @@ bool CUITextLabel::TradeTextRoom(std::string* text, std::vector<uint16_t>* units
     return true;
 }
 
+void CUITextLabel::ReserveText(size_t bytes) {
+    mText.reserve(bytes);
+    mUnits.reserve(bytes);  // a text has no more units than bytes
+}
+
 void CUITextLabel::ClearText() {
     if (!mText.empty()) ReleaseGlyphs(mText.c_str(), mFontSizeId);
     mText.clear();

@@ -41,6 +41,9 @@ public:
     void SetText(const char* text);
     void SetTextWrapped(const char* text);
     void ClearText();
+    // Room for a text of up to the given bytes, kept from now on: setting one that fits
+    // allocates nothing.
+    void ReserveText(size_t bytes);
     void SetFont(uint32_t fontSizeId);
     void SetAlignment(int flags);
     void MeasureText(float* width, float* height) const;

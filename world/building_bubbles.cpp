@@ -41,6 +41,8 @@ void CSpeechBubble::SetText(const CMapObject* building, std::string_view text) {
 
 void CSpeechBubble::Clear() { mLabel.SetText(""); }
 
+void CSpeechBubble::ReserveText() { mLabel.ReserveText(kBubbleTextRoom); }
+
 void CSpeechBubble::Draw(float x, float y) const {
     mFrame.Draw(x + mDx, y + mDy);
     mIcon.Draw(x + mDx, y + mDy);

@@ -48,6 +48,11 @@ bool CBuildingLabel::TradeTextRoom(SLabelTextRoom* room) {
     return true;
 }
 
+void CBuildingLabel::ReserveText(size_t bytes) {
+    mText.reserve(bytes);
+    mLabel.ReserveText(bytes);
+}
+
 void CBuildingLabel::SetColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     mColour = PackColorBytes(r, g, b, a);
     mLabel.SetColor(r, g, b, a);

@@ -50,6 +50,8 @@ public:
     bool TradeTextRoom(SLabelTextRoom* room);
 
     void SetText(std::string_view text);
+    // See CUITextLabel::ReserveText.
+    void ReserveText(size_t bytes);
     void SetColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void SetAlpha(float alpha) { mAlpha = alpha; }
     void SetEffect(int32_t effect, float dx, float dy);

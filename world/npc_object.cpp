@@ -55,7 +55,13 @@ SSpareTextRooms& SpareTextRooms() {
 CNPCObject::CNPCObject(uint32_t type) : CMapObject(kMapObjectNPC), mType(type), mSavedId(GetId()) {
     mBubble.Setup();
     SSpareTextRooms& spares = SpareTextRooms();
-    if (spares.count == 0) return;
+    if (spares.count == 0) {
+        // Without the room of a guest gone, the room for what it says is made now, with the
+        // guest, rather than on the frame it first speaks.
+        mSpeech.reserve(kBubbleTextRoom);
+        mBubble.ReserveText();
+        return;
+    }
     SGuestTextRoom& room = spares.rooms[--spares.count];
     mSpeech.swap(room.speech);
     mBubble.TradeTextRoom(&room.bubble);

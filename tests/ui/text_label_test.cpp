@@ -292,4 +292,19 @@ TEST_F(TextLabelTest, GlyphReferencesFollowTextFontAndLifetime) {
     EXPECT_EQ(nullptr, FindGlyph('y', 6));
 }
 
+TEST_F(TextLabelTest, ReservedRoomHoldsEveryTextThatFits) {
+    CUITextLabel label;
+    label.ReserveText(40);
+    label.SetText("short");
+    const char* room = label.GetText();
+    label.SetText("a text of thirty-nine bytes, not more.");
+    EXPECT_EQ(room, label.GetText());
+    label.ClearText();
+    label.SetText("again");
+    EXPECT_EQ(room, label.GetText());
+    float w = 0, h = 0;
+    label.MeasureText(&w, &h);
+    EXPECT_EQ(5 * 12, w);  // the units are those of the text shown now
+}
+
 }  // namespace
