@@ -4,6 +4,10 @@
 
 namespace {
 constexpr size_t kMaxSpareRooms = 64;
+// The longest routes of guests in a full eight-floor hotel (across a floor, up the stairs and
+// across the next) take up to 128 commands: a queue made that big from the start never grows
+// on the frame a guest sets out on one of them.
+constexpr size_t kFirstRoom = 128;
 
 // Rooms of queues gone, kept for new ones. Made once and never destroyed, so that a queue
 // going at exit still finds it.
@@ -25,7 +29,7 @@ CNPCCommandQueue::~CNPCCommandQueue() {
 }
 
 void CNPCCommandQueue::Grow() {
-    const size_t room = mSlots.empty() ? 16 : mSlots.size() * 2;
+    const size_t room = mSlots.empty() ? kFirstRoom : mSlots.size() * 2;
     std::vector<SNPCCommand> slots;
     SSpareRooms& spares = Spares();
     for (size_t i = spares.count; i-- > 0;) {
