@@ -135,6 +135,10 @@ public:
         std::memset(mAt, 0, n);
         mAt += n;
     }
+    void Bytes(const void* in, size_t n) {
+        std::memcpy(mAt, in, n);
+        mAt += n;
+    }
 
 private:
     // Little-endian byte by byte; the compiler merges the bytes into one store.

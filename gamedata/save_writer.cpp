@@ -57,6 +57,22 @@ struct SWriter {
 };
 SWriter gWriter;
 
+// Writes the buffer's lines back to memory and drops them from every cache. The main thread
+// writes its next snapshot into this buffer: a line this core still held would have to be
+// taken back from it line by line, which on a processor whose cores do not all share one
+// last-level cache made the snapshot up to 1.7 times as long. From memory the lines come at
+// the cost of a first write.
+void EvictFromCaches(const std::vector<uint8_t>& buffer) {
+#if defined(__x86_64__) || defined(__i386__)
+    constexpr size_t kLine = 64;  // the smallest line size of these processors
+    const char* bytes = reinterpret_cast<const char*>(buffer.data());
+    for (size_t at = 0; at < buffer.size(); at += kLine) __builtin_ia32_clflush(bytes + at);
+    if (!buffer.empty()) __builtin_ia32_clflush(bytes + buffer.size() - 1);
+#else
+    (void)buffer;
+#endif
+}
+
 // Tells the main thread's caller, then keeps the sealed bytes' room for the next save unless
 // a newer job already has room of its own.
 void HandOver(SOutcome* outcome) {
@@ -85,6 +101,7 @@ void Work() {
         // Grown back here to all of its room (zeros where nothing was written), so the next
         // snapshot's own resize to that room writes nothing on the main thread.
         job.image.resize(job.image.capacity());
+        EvictFromCaches(job.image);
         lock.lock();
         gWriter.spare = std::move(job.image);
         gWriter.job.path.swap(job.path);  // its room for the next job's path

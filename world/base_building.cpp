@@ -92,6 +92,7 @@ void SVisitorQueue::Push(uint32_t guestId) {
         if (wasInline) std::copy(mInline, mInline + mCount, mLonger.begin());
     }
     Ids()[mCount++] = guestId;
+    if (mTotal) ++*mTotal;
 }
 
 bool SVisitorQueue::Remove(uint32_t guestId) {
@@ -101,6 +102,7 @@ bool SVisitorQueue::Remove(uint32_t guestId) {
     if (at == end) return false;
     std::copy(at + 1, end, at);
     --mCount;
+    if (mTotal) --*mTotal;
     return true;
 }
 
@@ -128,6 +130,7 @@ void SVisitorQueue::Restore(const uint32_t* savedIds, uint32_t n, uint32_t build
 void SVisitorQueue::Release() {
     // Take the ids first: dismissing a guest may call back into Remove.
     const std::vector<uint32_t> ids(Ids(), Ids() + mCount);
+    if (mTotal) *mTotal -= mCount;
     mCount = 0;
     for (uint32_t id : ids) GetBuildingWorld().DismissQueuedGuest(id);
 }
@@ -135,7 +138,7 @@ void SVisitorQueue::Release() {
 // ---- construction and destruction ----
 
 CBaseBuildingObject::CBaseBuildingObject(int32_t type) : CMapObject(kMapObjectBuilding), mType(type) {
-    for (SVisitorQueue& q : mSideQueues) q.Init();
+    for (SVisitorQueue& q : mSideQueues) q.Init(&mQueuedVisitors);
 }
 
 CBaseBuildingObject::~CBaseBuildingObject() { ReleaseVisitorQueues(); }
@@ -672,11 +675,7 @@ int32_t CBaseBuildingObject::ChooseSide(int32_t x, int32_t y) {
 
 SVisitorQueue& CBaseBuildingObject::GetSideQueue(int32_t side) { return mSideQueues[((side % 4) + 4) % 4]; }
 
-uint32_t CBaseBuildingObject::CountQueuedVisitors() const {
-    uint32_t n = 0;
-    for (const SVisitorQueue& q : mSideQueues) n += q.Count();
-    return n;
-}
+uint32_t CBaseBuildingObject::CountQueuedVisitors() const { return mQueuedVisitors; }
 
 void CBaseBuildingObject::ReleaseVisitorQueues() {
     for (SVisitorQueue& q : mSideQueues) q.Release();
@@ -731,11 +730,17 @@ bool CBaseBuildingObject::Save(uint8_t* out, uint32_t size) {
     w.U8(0);
     w.U32(mUpgradeStart);
     w.U32(GetOccupantId());  // 0 for every building but a guest room
-    for (const SVisitorQueue& q : mSideQueues) w.U32(q.Count());
+    if (mQueuedVisitors == 0) {
+        w.Zeros(16);
+    } else {
+        for (const SVisitorQueue& q : mSideQueues) w.U32(q.Count());
+    }
     w.Zeros(16);
     for (const SItemUse& use : mItemUses) w.U32(uint32_t(use.count) << 16 | use.item);
     for (uint64_t v : mExtraValues) w.U64(v);
-    for (const SVisitorQueue& q : mSideQueues) q.ForEachId([&w](uint32_t id) { w.U32(id); });
+    if (mQueuedVisitors != 0) {
+        for (const SVisitorQueue& q : mSideQueues) q.ForEachId([&w](uint32_t id) { w.U32(id); });
+    }
     return w.Position() == out + baseSize;
 }
 

@@ -4,6 +4,7 @@
 // notice bubble and label. Times are whole wall-clock seconds (GetTimeSeconds).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,7 +49,20 @@ inline void SetPartShown(SSpritePart& part, bool shown) {
 // Guests waiting at one side of a building, front first, by id.
 class SVisitorQueue {
 public:
-    void Init() { mCount = 0; }
+    SVisitorQueue() = default;
+    // A copy is a queue of its own: it counts into no building's total.
+    SVisitorQueue(const SVisitorQueue& other)
+        : spotX(other.spotX), spotY(other.spotY), mCount(other.mCount), mLonger(other.mLonger) {
+        std::copy(other.mInline, other.mInline + kInlineIds, mInline);
+    }
+    SVisitorQueue& operator=(const SVisitorQueue&) = delete;
+
+    // Empties the queue; `total`, when given, is kept as the count of guests in this queue
+    // and the others that share it (a building's sides together).
+    void Init(uint32_t* total = nullptr) {
+        mCount = 0;
+        mTotal = total;
+    }
     void Push(uint32_t guestId);
     bool Remove(uint32_t guestId);
     // The guest one place ahead, or 0 for the first or an absent guest.
@@ -77,6 +91,7 @@ private:
     uint32_t mInline[kInlineIds] = {};
     uint32_t mCount = 0;
     std::vector<uint32_t> mLonger;  // sized to its room once used
+    uint32_t* mTotal = nullptr;
 };
 
 class CBaseBuildingObject : public CMapObject {
@@ -261,6 +276,9 @@ protected:
     float mBusyRecheck = 0;
     int32_t mType;
     uint16_t mPriceBonus = 0, mAppealBonus = 0, mCapacityBonus = 0;
+    // Guests in the side queues together, kept by the queues: a save of a building nobody
+    // queues at reads none of them.
+    uint32_t mQueuedVisitors = 0;
     std::vector<SSpritePart*> mParts;  // the parts are members of the concrete class
     std::vector<SItemUse> mItemUses;
     std::vector<uint64_t> mExtraValues;  // kept through save and load unchanged

@@ -108,6 +108,11 @@ SWorldState ReadState(CByteReader* r) {
     return s;
 }
 
+void PutU16(uint8_t* p, uint16_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
 void PutU32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
@@ -120,16 +125,31 @@ struct SPendingGuest {
 };
 std::vector<SPendingGuest> gPendingGuests;
 
-// Writes one floor's records at the writer's cursor, its guests before its buildings; false
-// when a record does not fit or cannot be written. One pass over the floor's list reads
-// each object once: the buildings are written as they come, then moved up behind the
-// guests' records.
-bool SaveFloorObjects(uint32_t floor, CByteWriter* w, uint8_t* base, uint32_t* guests, uint32_t* buildings) {
+// The bytes each floor's guests' records will take, from the world's list of guests: a
+// few reads per guest instead of a second pass over every object of the floor.
+void SumGuestRecords(uint32_t floorCount, uint64_t* perFloor) {
+    for (uint32_t f = 0; f < floorCount; ++f) perFloor[f] = 0;
+    for (CMapObject* g : GetGuestObjects()) {
+        if (IsSavableGuest(g) && g->GetFloor() < floorCount)
+            perFloor[g->GetFloor()] += kGuestRecordPrefix + static_cast<uint64_t>(g->GetSaveSize());
+    }
+}
+
+// Writes one floor's records at `*at`, its guests before its buildings, and moves `*at` past
+// them; false when a record does not fit or cannot be written. One pass over the floor's
+// list reads each object once: the buildings are written as they come, behind room for the
+// guests' records (`guestRoom`, what the guest list expects), which go in after it. Should
+// the guests take other room than expected, the buildings are moved to fit.
+bool WriteFloorObjects(uint32_t floor, uint64_t guestRoom, uint8_t* base, size_t capacity, size_t* at, uint32_t* guests,
+                       uint32_t* buildings) {
     *guests = 0;
     *buildings = 0;
     gPendingGuests.clear();
+    const size_t start = *at;
+    if (guestRoom > capacity - start) return false;
+    const size_t buildingStart = start + static_cast<size_t>(guestRoom);
+    size_t pos = buildingStart;
     uint64_t guestBytes = 0;
-    const size_t start = w->Position();
     const MapObjectList& list = GetFloorObjects(floor);
     auto ahead = list.begin();
     for (int i = 0; i < kPrefetchAhead && ahead != list.end(); ++i) ++ahead;
@@ -149,28 +169,39 @@ bool SaveFloorObjects(uint32_t floor, CByteWriter* w, uint8_t* base, uint32_t* g
         const int32_t type = gOps.getBuildingType(o);
         if (type < 0) continue;
         const uint32_t size = o->GetSaveSize();
-        if (size > 0xFFFF) return false;
-        w->U16(static_cast<uint16_t>(type));
-        w->U16(static_cast<uint16_t>(size));
-        const size_t at = w->Position();
-        w->Zeros(size);
-        if (!w->Ok() || !o->Save(base + at, size)) return false;
+        if (size > 0xFFFF || kBuildingRecordPrefix + size > capacity - pos) return false;
+        PutU16(base + pos, static_cast<uint16_t>(type));
+        PutU16(base + pos + 2, static_cast<uint16_t>(size));
+        pos += kBuildingRecordPrefix;
+        std::memset(base + pos, 0, size);
+        if (!o->Save(base + pos, size)) return false;
+        pos += size;
         ++*buildings;
     }
-    const size_t buildingEnd = w->Position();
-    w->Zeros(static_cast<size_t>(guestBytes));  // the room the guests' records take
-    if (!w->Ok()) return false;
-    std::memmove(base + start + guestBytes, base + start, buildingEnd - start);
+    const size_t buildingBytes = pos - buildingStart;
+    if (guestBytes != guestRoom) {
+        if (guestBytes > capacity - start - buildingBytes) return false;
+        std::memmove(base + start + guestBytes, base + buildingStart, buildingBytes);
+    }
     std::memset(base + start, 0, static_cast<size_t>(guestBytes));
-    size_t at = start;
+    size_t guestAt = start;
     for (const SPendingGuest& g : gPendingGuests) {
-        PutU32(base + at, g.size);
-        at += kGuestRecordPrefix;
-        if (!g.guest->Save(base + at, g.size)) return false;
-        at += g.size;
+        PutU32(base + guestAt, g.size);
+        guestAt += kGuestRecordPrefix;
+        if (!g.guest->Save(base + guestAt, g.size)) return false;
+        guestAt += g.size;
         ++*guests;
     }
+    *at = start + static_cast<size_t>(guestBytes) + buildingBytes;
     return true;
+}
+
+bool SaveFloorObjects(uint32_t floor, uint64_t guestRoom, uint8_t* base, size_t capacity, size_t* at, uint32_t* guests,
+                      uint32_t* buildings) {
+    if (WriteFloorObjects(floor, guestRoom, base, capacity, at, guests, buildings)) return true;
+    // More room expected than the guests take can leave the buildings no room at the end of
+    // a buffer sized to the section: written again from the start of the floor without it.
+    return guestRoom != 0 && WriteFloorObjects(floor, 0, base, capacity, at, guests, buildings);
 }
 
 // Reads one floor's records. Counts are checked against the bytes left before anything is
@@ -307,27 +338,33 @@ uint32_t GetMapSectionSize() {
 bool SaveMapSectionInto(uint8_t* buffer, size_t capacity, size_t* written) {
     if (gLoadFailed || buffer == nullptr || written == nullptr || capacity < kMapSectionHeaderSize) return false;
     const uint32_t floorCount = GetFloorCount();
-    if (floorCount == 0) return false;
+    // No more floors than the world ever holds, as a load accepts.
+    if (floorCount == 0 || floorCount > static_cast<uint32_t>(kMaxFloors)) return false;
     SWorldState state = GetWorldState();
     state.floor0Level = static_cast<uint32_t>(GetFloor(0)->level);
+    uint64_t guestRoom[kMaxFloors];
+    SumGuestRecords(floorCount, guestRoom);
     // Every byte is written below (records are cleared before each object writes itself),
     // so one pass over the objects both sizes and writes the section.
-    CByteWriter w(buffer, capacity);
-    WriteState(&w, state, floorCount);
+    CByteWriter header(buffer, kMapSectionHeaderSize);
+    WriteState(&header, state, floorCount);
+    if (!header.Ok()) return false;
+    size_t at = kMapSectionHeaderSize;
     uint32_t guests = 0, buildings = 0;
-    if (!SaveFloorObjects(0, &w, buffer, &guests, &buildings) || buildings == 0) return false;
+    if (!SaveFloorObjects(0, guestRoom[0], buffer, capacity, &at, &guests, &buildings) || buildings == 0) return false;
     PutU32(buffer + 12, guests);
     PutU32(buffer + 16, buildings);
     for (uint32_t f = 1; f < floorCount; ++f) {
-        const size_t header = w.Position();
-        w.U32(static_cast<uint32_t>(GetFloor(f)->level));
-        w.Zeros(kFloorSectionHeaderSize - 4);
-        if (!w.Ok() || !SaveFloorObjects(f, &w, buffer, &guests, &buildings)) return false;
-        PutU32(buffer + header + 4, guests);
-        PutU32(buffer + header + 8, buildings);
+        const size_t floorHeader = at;
+        if (kFloorSectionHeaderSize > capacity - at) return false;
+        std::memset(buffer + at, 0, kFloorSectionHeaderSize);
+        PutU32(buffer + at, static_cast<uint32_t>(GetFloor(f)->level));
+        at += kFloorSectionHeaderSize;
+        if (!SaveFloorObjects(f, guestRoom[f], buffer, capacity, &at, &guests, &buildings)) return false;
+        PutU32(buffer + floorHeader + 4, guests);
+        PutU32(buffer + floorHeader + 8, buildings);
     }
-    if (!w.Ok()) return false;
-    *written = w.Position();
+    *written = at;
     return true;
 }
 

@@ -75,6 +75,15 @@ public:
         mHead = 0;
         mCount = 0;
     }
+    // Calls visit(commands, n) for the commands front first, as at most two runs of the
+    // ring's storage.
+    template <typename F>
+    void ForEachRun(F&& visit) const {
+        const size_t untilWrap = mSlots.size() - mHead;
+        const size_t first = mCount < untilWrap ? mCount : untilWrap;
+        if (first > 0) visit(mSlots.data() + mHead, first);
+        if (mCount > first) visit(mSlots.data(), mCount - first);
+    }
     // Keeps the first n commands.
     void truncate(size_t n) {
         if (n < mCount) mCount = n;

@@ -3,7 +3,9 @@
 #include "world/npc_object.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/event_manager.h"
 #include "engine/event_message.h"
@@ -492,18 +494,50 @@ uint32_t CNPCObject::GetSaveSize() {
            kNPCCommandRecordSize * static_cast<uint32_t>(mCommands.size());
 }
 
+namespace {
+
+// In memory a command is its record on a little-endian machine: ten 4-byte fields in
+// record order, no padding. The autosave then copies a guest's commands in one go.
+constexpr bool kCommandIsItsRecord = std::endian::native == std::endian::little && sizeof(SNPCCommand) == 40 &&
+                                     offsetof(SNPCCommand, x) == 4 && offsetof(SNPCCommand, fx) == 12 &&
+                                     offsetof(SNPCCommand, f0) == 20 && offsetof(SNPCCommand, a) == 24 &&
+                                     offsetof(SNPCCommand, d) == 36;
+
+void WriteCommands(CRecordWriter* w, const SNPCCommand* commands, size_t n) {
+    if constexpr (kCommandIsItsRecord) {
+        w->Bytes(commands, n * sizeof(SNPCCommand));
+        return;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const SNPCCommand& c = commands[i];
+        w->U32(c.kind);
+        w->U32(static_cast<uint32_t>(c.x));
+        w->U32(static_cast<uint32_t>(c.y));
+        w->F32(c.fx);
+        w->F32(c.fy);
+        w->F32(c.f0);
+        w->U32(static_cast<uint32_t>(c.a));
+        w->U32(static_cast<uint32_t>(c.b));
+        w->U32(static_cast<uint32_t>(c.c));
+        w->U32(static_cast<uint32_t>(c.d));
+    }
+}
+
+}  // namespace
+
 bool CNPCObject::Save(uint8_t* out, uint32_t size) {
     if (out == nullptr || size != GetSaveSize()) return false;
     if (!SavePosition(out, GetPositionRecordSize())) return false;
-    CByteWriter w(out + GetPositionRecordSize(), size - GetPositionRecordSize());
+    // The size was checked exactly above, so the fields go in unchecked.
+    CRecordWriter w(out + GetPositionRecordSize());
     w.U32(kNPCRecordVersion);
     // Rooms and queues save the guest's id as it is now, so the record does too; the
     // loader keeps it as the saved id to relink them.
     w.U32(GetId());
     w.U32(mType);
-    w.I32(mPoseSet);
-    w.I32(mOutfit);
-    w.I32(mAnimation);
+    w.U32(static_cast<uint32_t>(mPoseSet));
+    w.U32(static_cast<uint32_t>(mOutfit));
+    w.U32(static_cast<uint32_t>(mAnimation));
     w.U8(mLoop);
     w.U8(mMirrored);
     w.U8(static_cast<uint8_t>(mFacing));
@@ -511,34 +545,23 @@ bool CNPCObject::Save(uint8_t* out, uint32_t size) {
     w.F32(mWorldX);
     w.F32(mWorldY);
     w.F32(mSpeedFactor);
-    w.I32(mRoomFloor);
-    w.I32(mRoomX);
-    w.I32(mRoomY);
+    w.U32(static_cast<uint32_t>(mRoomFloor));
+    w.U32(static_cast<uint32_t>(mRoomX));
+    w.U32(static_cast<uint32_t>(mRoomY));
     w.U8(mVisitsLeft);
     w.U8(static_cast<uint8_t>(mVariant));
     w.U16(mBudget);
     w.U32(mQueueBuilding != 0 ? static_cast<uint32_t>(mQueueSide) : 0xFFFFFFFFu);
-    w.I32(mCarriedItem);
-    w.I32(mItemPlaceType);
+    w.U32(static_cast<uint32_t>(mCarriedItem));
+    w.U32(static_cast<uint32_t>(mItemPlaceType));
     w.U32(GetCompanion() ? GetCompanion()->GetId() : 0);
     w.F32(mAnimSpeed);
     w.U8(mManualStanding);
     w.U8(mDrawInFront);
     w.U16(0);
     w.U32(static_cast<uint32_t>(mCommands.size()));
-    for (const SNPCCommand& c : mCommands) {
-        w.U32(c.kind);
-        w.I32(c.x);
-        w.I32(c.y);
-        w.F32(c.fx);
-        w.F32(c.fy);
-        w.F32(c.f0);
-        w.I32(c.a);
-        w.I32(c.b);
-        w.I32(c.c);
-        w.I32(c.d);
-    }
-    return w.Ok();
+    mCommands.ForEachRun([&w](const SNPCCommand* run, size_t n) { WriteCommands(&w, run, n); });
+    return w.Position() == out + size;
 }
 
 bool CNPCObject::Load(const uint8_t* record, uint32_t size) {

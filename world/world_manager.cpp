@@ -47,6 +47,7 @@ public:
     void clear() { mGuests.clear(); }
     std::vector<CMapObject*>::const_iterator begin() const { return mGuests.begin(); }
     std::vector<CMapObject*>::const_iterator end() const { return mGuests.end(); }
+    const std::vector<CMapObject*>& All() const { return mGuests; }
 
 private:
     std::vector<CMapObject*> mGuests;
@@ -515,6 +516,8 @@ bool IsObjectIndexed(CMapObject* object) {
     auto it = gWorld.buildingIndex.find(IndexKey(object->GetFloor(), object->GetCellX(), object->GetCellY()));
     return it != gWorld.buildingIndex.end() && it->second == object;
 }
+
+const std::vector<CMapObject*>& GetGuestObjects() { return gWorld.guests.All(); }
 
 uint32_t CountGuests() {
     uint32_t n = 0;

@@ -118,6 +118,8 @@ CMapObject* FindNPCAt(uint32_t floor, int32_t x, int32_t y);
 bool IsNPCRegistered(const CMapObject* npc);
 bool IsObjectIndexed(CMapObject* object);
 uint32_t CountGuests();
+// Every guest on any floor, removed ones too until they are taken off, by address.
+const std::vector<CMapObject*>& GetGuestObjects();
 CMapObject* PickObjectAt(bool buildingsOnly, float screenX, float screenY);
 bool IsTouchOnItemShop(float screenX, float screenY);
 bool IsTouchOnTourAgency(float screenX, float screenY);

@@ -38,52 +38,67 @@ TEST_F(MapSectionTest, SizeCountsHeadersAndLiveRecordsOnly) {
 
 // Every floor lists its guests, then its buildings, each in the floor's list order, however
 // the two are mixed in the list; what is read back here is the section's own layout.
-TEST_F(MapSectionTest, EachFloorHoldsItsGuestsBeforeItsBuildingsInListOrder) {
-    ASSERT_TRUE(AddFloor());
-    std::vector<uint32_t> guestSteps[2];
-    std::vector<uint32_t> coins[2];
-    for (const uint32_t f : {0u, 1u}) {
-        for (CMapObject* o : GetFloorObjects(f)) {
-            if (auto* b = dynamic_cast<CSaveTestBuilding*>(o); b && b->IsSavable()) coins[f].push_back(b->coins);
+class MapSectionLayoutTest : public MapSectionTest {
+protected:
+    // `misplaced` has one guest of the ground floor name floor 1 as its own, so that the
+    // world's list of guests expects less room for the ground floor's guests than they take
+    // and more for floor 1's.
+    void CheckGuestsBeforeBuildings(bool misplaced) {
+        ASSERT_TRUE(AddFloor());
+        std::vector<uint32_t> guestSteps[2];
+        std::vector<uint32_t> coins[2];
+        for (const uint32_t f : {0u, 1u}) {
+            for (CMapObject* o : GetFloorObjects(f)) {
+                if (auto* b = dynamic_cast<CSaveTestBuilding*>(o); b && b->IsSavable()) coins[f].push_back(b->coins);
+            }
+            for (uint32_t i = 0; i < 3; ++i) {
+                Place(f, 7, 6 + static_cast<int32_t>(i), 6)->coins = 100 * (f + 1) + i;
+                coins[f].push_back(100 * (f + 1) + i);
+                CSaveTestGuest* guest = AddGuest(f, 2, 2 + static_cast<int32_t>(i), 10 * (f + 1) + i);
+                if (misplaced && f == 0 && i == 0) guest->SetFloor(1);
+                guestSteps[f].push_back(10 * (f + 1) + i);
+            }
         }
-        for (uint32_t i = 0; i < 3; ++i) {
-            Place(f, 7, 6 + static_cast<int32_t>(i), 6)->coins = 100 * (f + 1) + i;
-            coins[f].push_back(100 * (f + 1) + i);
-            AddGuest(f, 2, 2 + static_cast<int32_t>(i), 10 * (f + 1) + i);
-            guestSteps[f].push_back(10 * (f + 1) + i);
+        Place(1, 8, 9, 9)->padding = 300;  // a record longer than the guests' records together
+        coins[1].push_back(0);
+        const std::vector<uint8_t> bytes = SaveSection();
+        CByteReader r(bytes.data(), bytes.size());
+        r.Skip(12);
+        uint32_t guests = r.U32(), buildings = r.U32();
+        r.Skip(kMapSectionHeaderSize - 20);
+        for (const uint32_t f : {0u, 1u}) {
+            if (f == 1) {
+                r.Skip(4);
+                guests = r.U32();
+                buildings = r.U32();
+                r.Skip(kFloorSectionHeaderSize - 12);
+            }
+            ASSERT_EQ(guestSteps[f].size(), guests) << "floor " << f;
+            ASSERT_EQ(coins[f].size(), buildings) << "floor " << f;
+            for (uint32_t step : guestSteps[f]) {
+                ASSERT_EQ(kMapObjectPositionSize + 12, r.U32());
+                r.Skip(kMapObjectPositionSize + 8);
+                EXPECT_EQ(step, r.U32()) << "floor " << f;
+            }
+            for (uint32_t c : coins[f]) {
+                r.U16();  // type
+                const uint16_t size = r.U16();
+                r.Skip(kMapObjectPositionSize);
+                EXPECT_EQ(c, r.U32()) << "floor " << f;
+                r.Skip(size - kMapObjectPositionSize - 4);
+            }
         }
+        EXPECT_TRUE(r.Ok());
+        EXPECT_EQ(0u, r.Remaining());
     }
-    Place(1, 8, 9, 9)->padding = 300;  // a record longer than the guests' records together
-    coins[1].push_back(0);
-    const std::vector<uint8_t> bytes = SaveSection();
-    CByteReader r(bytes.data(), bytes.size());
-    r.Skip(12);
-    uint32_t guests = r.U32(), buildings = r.U32();
-    r.Skip(kMapSectionHeaderSize - 20);
-    for (const uint32_t f : {0u, 1u}) {
-        if (f == 1) {
-            r.Skip(4);
-            guests = r.U32();
-            buildings = r.U32();
-            r.Skip(kFloorSectionHeaderSize - 12);
-        }
-        ASSERT_EQ(guestSteps[f].size(), guests) << "floor " << f;
-        ASSERT_EQ(coins[f].size(), buildings) << "floor " << f;
-        for (uint32_t step : guestSteps[f]) {
-            ASSERT_EQ(kMapObjectPositionSize + 12, r.U32());
-            r.Skip(kMapObjectPositionSize + 8);
-            EXPECT_EQ(step, r.U32()) << "floor " << f;
-        }
-        for (uint32_t c : coins[f]) {
-            r.U16();  // type
-            const uint16_t size = r.U16();
-            r.Skip(kMapObjectPositionSize);
-            EXPECT_EQ(c, r.U32()) << "floor " << f;
-            r.Skip(size - kMapObjectPositionSize - 4);
-        }
-    }
-    EXPECT_TRUE(r.Ok());
-    EXPECT_EQ(0u, r.Remaining());
+};
+
+TEST_F(MapSectionLayoutTest, EachFloorHoldsItsGuestsBeforeItsBuildingsInListOrder) {
+    CheckGuestsBeforeBuildings(false);
+}
+
+TEST_F(MapSectionLayoutTest, GuestsComeFirstEvenWhenAGuestNamesAnotherFloorAsItsOwn) {
+    CheckGuestsBeforeBuildings(true);
 }
 
 TEST_F(MapSectionTest, GroundFloorWithoutBuildingsDoesNotSave) {

@@ -417,6 +417,27 @@ TEST_F(BuildingTest, SaveRecordRoundTripsEveryField) {
     EXPECT_EQ(again, record);
 }
 
+TEST_F(BuildingTest, QueuedGuestsAreCountedOverEverySideAsTheyJoinAndLeave) {
+    CTestBuilding b(0);
+    b.SetSavable(true);
+    b.GetSideQueue(0).Push(1);
+    for (uint32_t id = 2; id <= 9; ++id) b.GetSideQueue(2).Push(id);  // past the room it starts with
+    EXPECT_EQ(b.CountQueuedVisitors(), 9u);
+    EXPECT_TRUE(b.GetSideQueue(2).Remove(5));
+    EXPECT_FALSE(b.GetSideQueue(0).Remove(5));
+    EXPECT_EQ(b.CountQueuedVisitors(), 8u);
+    std::vector<uint8_t> record(b.GetSaveSize());
+    ASSERT_TRUE(b.Save(record.data(), uint32_t(record.size())));
+    EXPECT_EQ(record[12 + 40], 1);           // side 0 count
+    EXPECT_EQ(record[12 + 48], 7);           // side 2 count
+    SVisitorQueue copy = b.GetSideQueue(2);  // a queue of its own, counted nowhere
+    copy.Push(10);
+    EXPECT_EQ(b.CountQueuedVisitors(), 8u);
+    b.ReleaseVisitorQueues();
+    EXPECT_EQ(b.CountQueuedVisitors(), 0u);
+    EXPECT_EQ(b.GetSaveSize(), 12u + 72u);
+}
+
 TEST_F(BuildingTest, LoadRefusesOtherVersionsAndShortRecords) {
     CTestBuilding a(0);
     a.AddItemUseCount(1, 1);

@@ -22,6 +22,15 @@ std::vector<int32_t> Numbers(const CNPCCommandQueue& q) {
     return out;
 }
 
+// As a save copies them: the ring's runs of storage, front first.
+std::vector<int32_t> NumbersByRuns(const CNPCCommandQueue& q) {
+    std::vector<int32_t> out;
+    q.ForEachRun([&out](const SNPCCommand* run, size_t n) {
+        for (size_t i = 0; i < n; ++i) out.push_back(run[i].a);
+    });
+    return out;
+}
+
 std::vector<int32_t> Numbers(const std::deque<SNPCCommand>& q) {
     std::vector<int32_t> out;
     for (const SNPCCommand& c : q) out.push_back(c.a);
@@ -61,10 +70,12 @@ TEST(NPCCommandQueue, HoldsWhatADequeHoldsThroughWrapsAndGrowth) {
         }
         if (step % 97 == 0) {
             ASSERT_EQ(Numbers(ring), Numbers(reference)) << step;
+            ASSERT_EQ(NumbersByRuns(ring), Numbers(reference)) << step;
         }
     }
     ring.clear();
     EXPECT_TRUE(ring.empty());
+    EXPECT_TRUE(NumbersByRuns(ring).empty());
     ring.push_back(Numbered(5));
     EXPECT_EQ(ring[0].a, 5);
 }
