@@ -122,6 +122,11 @@ void Work() {
     }
 }
 
+void WakeWorker() {
+    std::lock_guard<std::mutex> lock(gWriter.mutex);
+    if (gWriter.hasJob) gWriter.wake.notify_one();
+}
+
 }  // namespace
 
 bool StartSaveWrite(std::vector<uint8_t> image, bool (*seal)(std::vector<uint8_t>*, std::vector<uint8_t>*),
@@ -141,7 +146,9 @@ bool StartSaveWrite(std::vector<uint8_t> image, bool (*seal)(std::vector<uint8_t
     gWriter.hasJob = true;
     gWriter.busy = true;
     gWriter.jobDone = false;
-    gWriter.wake.notify_one();
+    // The worker is woken at the start of the next frame: the frame that took the snapshot
+    // neither makes the wake-up call nor shares the caches with the worker's first reads.
+    PostToMainQueue(WakeWorker);
     return true;
 }
 
@@ -160,6 +167,7 @@ bool IsSaveWriteRunning() {
 void WaitForSaveWrite() {
     std::unique_lock<std::mutex> lock(gWriter.mutex);
     if (!gWriter.busy) return;
+    gWriter.wake.notify_one();  // a job not yet started starts now
     gWriter.idle.wait(lock, [] { return gWriter.jobDone; });
     gWriter.jobDone = false;
     SOutcome outcome = std::move(gWriter.outcome);

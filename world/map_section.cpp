@@ -18,9 +18,9 @@ constexpr uint32_t kGuestRecordPrefix = 4;     // u32 size
 constexpr uint32_t kBuildingRecordPrefix = 4;  // u16 type, u16 size
 // Objects sit apart on the heap and a snapshot is bound by fetching them: the object a few
 // places ahead in the list is asked for while the current one is written, its first lines
-// (where every record's fields are) at once.
+// (where a building's saved fields are) at once. More lines only crowd the fetches.
 constexpr int kPrefetchAhead = 6;
-constexpr int kPrefetchLines = 8;
+constexpr int kPrefetchLines = 3;
 constexpr float kFullZoomOut = 0.01f;  // any factor this small stops at the lower bound
 constexpr float kNewMapCameraBottom = 125.0f;
 
@@ -173,7 +173,8 @@ bool WriteFloorObjects(uint32_t floor, uint64_t guestRoom, uint8_t* base, size_t
         PutU16(base + pos, static_cast<uint16_t>(type));
         PutU16(base + pos + 2, static_cast<uint16_t>(size));
         pos += kBuildingRecordPrefix;
-        std::memset(base + pos, 0, size);
+        // Every object writes each byte of its record (tested for every building type and
+        // for guests), so the room is not cleared first.
         if (!o->Save(base + pos, size)) return false;
         pos += size;
         ++*buildings;
@@ -183,7 +184,6 @@ bool WriteFloorObjects(uint32_t floor, uint64_t guestRoom, uint8_t* base, size_t
         if (guestBytes > capacity - start - buildingBytes) return false;
         std::memmove(base + start + guestBytes, base + buildingStart, buildingBytes);
     }
-    std::memset(base + start, 0, static_cast<size_t>(guestBytes));
     size_t guestAt = start;
     for (const SPendingGuest& g : gPendingGuests) {
         PutU32(base + guestAt, g.size);
@@ -344,8 +344,8 @@ bool SaveMapSectionInto(uint8_t* buffer, size_t capacity, size_t* written) {
     state.floor0Level = static_cast<uint32_t>(GetFloor(0)->level);
     uint64_t guestRoom[kMaxFloors];
     SumGuestRecords(floorCount, guestRoom);
-    // Every byte is written below (records are cleared before each object writes itself),
-    // so one pass over the objects both sizes and writes the section.
+    // Every byte is written below (each object writes its whole record), so one pass over
+    // the objects both sizes and writes the section.
     CByteWriter header(buffer, kMapSectionHeaderSize);
     WriteState(&header, state, floorCount);
     if (!header.Ok()) return false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "buildings/game_studio.h"
 #include "buildings/street_pieces.h"
@@ -49,6 +50,22 @@ TEST_F(BuildingTest, FactoryMakesEveryTypeWithItsFootprint) {
     EXPECT_EQ(CreateMapObject(kBuildingTypeCount, 0, 0, 0, false, 0), nullptr);
     EXPECT_EQ(CreateMapObject(0xFFFFFFFF, 0, 0, 0, false, 0), nullptr);
     EXPECT_TRUE(world.filed.empty());
+}
+
+// A snapshot writes records into room that still holds the last save's bytes: every type
+// must write each byte of its record itself.
+TEST_F(BuildingTest, EveryTypeWritesEachByteOfItsSaveRecord) {
+    for (uint32_t type = 0; type < kBuildingTypeCount; ++type) {
+        std::unique_ptr<CMapObject> object(CreateMapObject(type, 2, 3, 1, false, 4));
+        ASSERT_NE(object, nullptr) << type;
+        object->SetSavable(true);
+        const uint32_t size = object->GetSaveSize();
+        std::vector<uint8_t> clear(size, 0x00), dirty(size, 0xA5);
+        EXPECT_TRUE(object->Save(clear.data(), size)) << type;
+        EXPECT_TRUE(object->Save(dirty.data(), size)) << type;
+        EXPECT_EQ(clear, dirty) << type;
+        object->UnloadGraphics();
+    }
 }
 
 TEST_F(BuildingTest, FactoryFilesTheObjectOnTheFloorWhenAsked) {

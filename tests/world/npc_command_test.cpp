@@ -279,6 +279,10 @@ TEST_F(NPCCommandTest, SaveAndLoadKeepTheQueue) {
     std::vector<uint8_t> bytes(g->GetSaveSize());
     EXPECT_EQ(bytes.size(), 12u + 84u + 80u);
     ASSERT_TRUE(g->Save(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    // Each byte is the record's own, whatever the room held before.
+    std::vector<uint8_t> dirty(bytes.size(), 0xA5);
+    ASSERT_TRUE(g->Save(dirty.data(), static_cast<uint32_t>(dirty.size())));
+    EXPECT_EQ(dirty, bytes);
     CNPCObject copy(0);
     ASSERT_TRUE(copy.Load(bytes.data(), static_cast<uint32_t>(bytes.size())));
     EXPECT_EQ(copy.GetType(), 3u);
