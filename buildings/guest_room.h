@@ -45,10 +45,12 @@ protected:
     uint32_t TintFor() const;
     void Free();
 
+    // What a room saves of its own (its guest, and the flags that lead the two overlays)
+    // starts a cache line and ends within it.
+    alignas(64) uint32_t mOccupant = 0;
     SSpritePart mUsedA, mUsedB;
     SSpritePart* mOccupantPart = nullptr;
     float mCheckTimer = 0.5f;
-    uint32_t mOccupant = 0;
 
 private:
 };

@@ -33,13 +33,13 @@ constexpr uint8_t kPartMirrored = 1 << 2;   // mirrored on its own
 constexpr uint8_t kPartOwnerBits = 0xF8;
 
 struct SSpritePart {
+    uint8_t flags = 0;  // first: a save reads only the flags of some parts
     int32_t frameId = 0;
     float dx = 0, dy = 0;                            // from the building's screen position
     float width = 0, height = 0;                     // texels of the frame
     float left = 0, top = 0, right = 0, bottom = 0;  // texture coordinates
     float alpha = 1;
     float spare = 0;
-    uint8_t flags = 0;
 };
 
 inline void SetPartShown(SSpritePart& part, bool shown) {
@@ -94,7 +94,10 @@ private:
     uint32_t* mTotal = nullptr;
 };
 
-class CBaseBuildingObject : public CMapObject {
+// Aligned to a cache line: a building's saved fields fill the object's first three lines,
+// and an autosave of a large hotel, which reads them from thousands of buildings, is bound
+// by how many lines it fetches.
+class alignas(64) CBaseBuildingObject : public CMapObject {
 public:
     explicit CBaseBuildingObject(int32_t type);
     ~CBaseBuildingObject() override;
