@@ -94,9 +94,7 @@ private:
     uint32_t* mTotal = nullptr;
 };
 
-// Aligned to a cache line: a building's saved fields fill the object's first three lines,
-// and an autosave of a large hotel, which reads them from thousands of buildings, is bound
-// by how many lines it fetches.
+// Aligned to a cache line, so that the fields a save reads fill exactly the first two.
 class alignas(64) CBaseBuildingObject : public CMapObject {
 public:
     explicit CBaseBuildingObject(int32_t type);
@@ -267,24 +265,27 @@ protected:
         uint16_t item, count;
     };
 
-    uint8_t mSavable = 0;
-    uint8_t mTipMarker = 0;
-    uint8_t mCoinsReady = 0;
+    // What a save reads of every building comes first, packed into the object's first two
+    // cache lines (the object is aligned to one): a snapshot of a large hotel is bound by
+    // how many lines it fetches.
     uint32_t mConstructionStart = 0;
-    uint32_t mClosedUntil = 0;  // end of the closure, and how far income has been accrued
-    uint16_t mStoredCoins = 0;
-    uint8_t mLevel = 0;
+    uint32_t mClosedUntil = 0;   // end of the closure, and how far income has been accrued
     uint32_t mUpgradeStart = 0;  // 0 after a cancel
-    uint8_t mBusy = 0;
     float mBusyRecheck = 0;
     int32_t mType;
-    uint16_t mPriceBonus = 0, mAppealBonus = 0, mCapacityBonus = 0;
     // Guests in the side queues together, kept by the queues: a save of a building nobody
     // queues at reads none of them.
     uint32_t mQueuedVisitors = 0;
-    std::vector<SSpritePart*> mParts;  // the parts are members of the concrete class
+    uint16_t mStoredCoins = 0;
+    uint16_t mPriceBonus = 0, mAppealBonus = 0, mCapacityBonus = 0;
+    uint8_t mSavable = 0;
+    uint8_t mTipMarker = 0;
+    uint8_t mCoinsReady = 0;
+    uint8_t mLevel = 0;
+    uint8_t mBusy = 0;
     std::vector<SItemUse> mItemUses;
     std::vector<uint64_t> mExtraValues;  // kept through save and load unchanged
+    std::vector<SSpritePart*> mParts;    // the parts are members of the concrete class
     SVisitorQueue mSideQueues[4];
     std::vector<uint32_t> mLoadedQueueIds[4];  // saved guest ids, until ResolveLoadedLinks
     std::vector<uint32_t> mStandingGuests;

@@ -17,10 +17,10 @@ constexpr uint32_t kMaxSectionFloors = 10;     // counts above this are read as 
 constexpr uint32_t kGuestRecordPrefix = 4;     // u32 size
 constexpr uint32_t kBuildingRecordPrefix = 4;  // u16 type, u16 size
 // Objects sit apart on the heap and a snapshot is bound by fetching them: the object a few
-// places ahead in the list is asked for while the current one is written, its first lines
-// (where a building's saved fields are) at once. More lines only crowd the fetches.
+// places ahead in the list is asked for while the current one is written, its first two
+// lines (where a building's saved fields are) at once. More lines only crowd the fetches.
 constexpr int kPrefetchAhead = 6;
-constexpr int kPrefetchLines = 3;
+constexpr int kPrefetchLines = 2;
 constexpr float kFullZoomOut = 0.01f;  // any factor this small stops at the lower bound
 constexpr float kNewMapCameraBottom = 125.0f;
 
