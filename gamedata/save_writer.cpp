@@ -63,8 +63,8 @@ SWriter gWriter;
 // last-level cache made the snapshot up to 1.7 times as long. From memory the lines come at
 // the cost of a first write.
 void EvictFromCaches(const std::vector<uint8_t>& buffer) {
-#if defined(__x86_64__) || defined(__i386__)
-    constexpr size_t kLine = 64;  // the smallest line size of these processors
+#if defined(__SSE2__)
+    constexpr size_t kLine = 64;  // the smallest line size of the processors with SSE2
     const char* bytes = reinterpret_cast<const char*>(buffer.data());
     for (size_t at = 0; at < buffer.size(); at += kLine) __builtin_ia32_clflush(bytes + at);
     if (!buffer.empty()) __builtin_ia32_clflush(bytes + buffer.size() - 1);
