@@ -17,6 +17,7 @@ public:
     uint32_t GetSaveSize() override { return GetBaseSaveSize() + 8; }
     bool Load(const uint8_t* record, uint32_t size) override;
     bool Save(uint8_t* out, uint32_t size) override;
+    bool SaveInto(uint8_t* out, size_t room, uint32_t* size) override { return CMapObject::SaveInto(out, room, size); }
     bool IsVisitable() override { return true; }
     bool IsFreeToVisit() override { return true; }
     bool AdmitVisitor(CNPCObject*, float) override { return true; }

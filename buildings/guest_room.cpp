@@ -54,11 +54,23 @@ uint32_t CGuestRoom::GetUsedState() const {
 // The used-overlay state leads the record, the base record follows it.
 uint32_t CGuestRoom::GetSaveSize() { return GetBaseSaveSize() + 4; }
 
-bool CGuestRoom::Save(uint8_t* out, uint32_t size) {
-    if (!out || size < 4) return false;  // the base checks the rest of the size exactly
+void CGuestRoom::WriteUsedState(uint8_t* out) const {
     const uint32_t state = GetUsedState();
     for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(state >> (8 * i));
+}
+
+bool CGuestRoom::Save(uint8_t* out, uint32_t size) {
+    if (!out || size < 4) return false;  // the base checks the rest of the size exactly
+    WriteUsedState(out);
     return CBaseBuildingObject::Save(out + 4, size - 4);
+}
+
+bool CGuestRoom::SaveInto(uint8_t* out, size_t room, uint32_t* size) {
+    uint32_t base = 0;
+    if (!out || room < 4 || !CBaseBuildingObject::SaveInto(out + 4, room - 4, &base)) return false;
+    WriteUsedState(out);
+    *size = base + 4;
+    return true;
 }
 
 bool CGuestRoom::Load(const uint8_t* record, uint32_t size) {

@@ -17,6 +17,7 @@ public:
     uint32_t GetSaveSize() override;
     bool Load(const uint8_t* record, uint32_t size) override;
     bool Save(uint8_t* out, uint32_t size) override;
+    bool SaveInto(uint8_t* out, size_t room, uint32_t* size) override;
     bool IsGuestRoom() override { return true; }
     void BuildVisitScript(CNPCObject* guest) override;
     void BuildLeaveScript(CNPCObject* guest) override;
@@ -36,6 +37,7 @@ public:
     virtual CVisitScript MakeLeaveScript(const SVisitor& visitor) = 0;
     // 0 none, 1 overlay A, 2 overlay B shown.
     uint32_t GetUsedState() const;
+    void WriteUsedState(uint8_t* out) const;
     const SSpritePart& GetOccupantPart() const { return *mOccupantPart; }
 
 protected:

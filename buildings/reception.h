@@ -23,6 +23,7 @@ public:
     uint32_t GetSaveSize() override { return GetBaseSaveSize() + 4; }
     bool Load(const uint8_t* record, uint32_t size) override;
     bool Save(uint8_t* out, uint32_t size) override;
+    bool SaveInto(uint8_t* out, size_t room, uint32_t* size) override { return CMapObject::SaveInto(out, room, size); }
     // Desk 0 is the check-out side, desk 1 the check-in side.
     void ShowDeskText(int32_t textId, int32_t desk) override;
 

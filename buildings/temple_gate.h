@@ -20,6 +20,7 @@ public:
     uint32_t GetSaveSize() override { return kMapObjectPositionSize; }
     bool Load(const uint8_t* record, uint32_t size) override { return LoadPosition(record, size); }
     bool Save(uint8_t* out, uint32_t size) override { return SavePosition(out, size); }
+    bool SaveInto(uint8_t* out, size_t room, uint32_t* size) override { return SavePositionInto(out, room, size); }
     bool AcceptsVisitor(CNPCObject*) override { return false; }
     bool IsAppealDecoration() override { return true; }
 

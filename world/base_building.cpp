@@ -704,12 +704,20 @@ uint32_t CBaseBuildingObject::GetBaseSaveSize() const {
 
 uint32_t CBaseBuildingObject::GetSaveSize() { return GetBaseSaveSize(); }
 
+// The base writes exactly its own record; a class with data of its own writes that around
+// this call and reports the sum in GetSaveSize.
 bool CBaseBuildingObject::Save(uint8_t* out, uint32_t size) {
-    const uint32_t baseSize = GetBaseSaveSize();
+    return size == GetBaseSaveSize() && WriteBaseRecord(out, size);
+}
+
+bool CBaseBuildingObject::SaveInto(uint8_t* out, size_t room, uint32_t* size) {
+    *size = GetBaseSaveSize();
+    return *size <= room && WriteBaseRecord(out, *size);
+}
+
+bool CBaseBuildingObject::WriteBaseRecord(uint8_t* out, uint32_t baseSize) {
     // The counts are single bytes in the record; more entries could not be read back.
-    // The base writes exactly its own record; a class with data of its own writes that
-    // around this call and reports the sum in GetSaveSize.
-    if (!out || size != baseSize || mItemUses.size() > 255 || mExtraValues.size() > 255) return false;
+    if (!out || mItemUses.size() > 255 || mExtraValues.size() > 255) return false;
     if (!SavePosition(out, GetPositionRecordSize())) return false;
     // Every count was checked against the exact size above, so the fields go in unchecked.
     CRecordWriter w(out + GetPositionRecordSize());

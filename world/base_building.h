@@ -120,6 +120,7 @@ public:
     uint32_t GetSaveSize() override;
     bool Load(const uint8_t* record, uint32_t size) override;
     bool Save(uint8_t* out, uint32_t size) override;
+    bool SaveInto(uint8_t* out, size_t room, uint32_t* size) override;
     // Load only reads the record: the guests its queues name and the profile that decides the
     // coins-ready marker belong to the hotel being loaded, which is live only once the whole
     // save has been read. This settles both, on the live world.
@@ -259,6 +260,8 @@ protected:
     void UpdateCommon(float dt);
     // Bytes of the base record (position included); concrete classes append theirs after it.
     uint32_t GetBaseSaveSize() const;
+    // Writes the base record, `baseSize` (GetBaseSaveSize) bytes, at `out`.
+    bool WriteBaseRecord(uint8_t* out, uint32_t baseSize);
     void AddFloatingText(const std::string& text, uint32_t colour);
 
     struct SItemUse {

@@ -21,6 +21,7 @@ public:
     uint32_t GetSaveSize() override { return 0; }
     bool Load(const uint8_t*, uint32_t) override { return true; }
     bool Save(uint8_t*, uint32_t) override { return true; }
+    bool SaveInto(uint8_t* out, size_t room, uint32_t* size) override { return CMapObject::SaveInto(out, room, size); }
     SMapRect GetScreenBounds() override;
 
     void DrawAdBoard(float x, float y);

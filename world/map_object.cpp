@@ -114,6 +114,16 @@ void CMapObject::ClearRegistry() {
     gRegistry.clear();
 }
 
+bool CMapObject::SaveInto(uint8_t* out, size_t room, uint32_t* size) {
+    *size = GetSaveSize();
+    return *size <= room && Save(out, *size);
+}
+
+bool CMapObject::SavePositionInto(uint8_t* out, size_t room, uint32_t* size) const {
+    *size = kMapObjectPositionSize;
+    return *size <= room && SavePosition(out, *size);
+}
+
 bool CMapObject::SavePosition(uint8_t* out, uint32_t size) const {
     if (out == nullptr || size != kMapObjectPositionSize) return false;
     PutU32(out, static_cast<uint32_t>(kPositionVersion));

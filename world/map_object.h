@@ -3,6 +3,7 @@
 // object across frames keeps its id and looks it up with FindById on use.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 enum EMapObjectKind : int32_t {
@@ -68,6 +69,11 @@ public:
     // Records are read with their length so that a short record is refused, never over-read.
     virtual bool Load(const uint8_t* record, uint32_t size) = 0;
     virtual bool Save(uint8_t* out, uint32_t size) = 0;
+    // The record Save writes, at `out` with `room` bytes free, and its size: one call where a
+    // snapshot of the map would make two for each of thousands of objects. False when it does
+    // not fit or cannot be written. A class that overrides Save overrides this too, or keeps
+    // this one (GetSaveSize, then Save).
+    virtual bool SaveInto(uint8_t* out, size_t room, uint32_t* size);
     virtual SMapRect GetScreenBounds() = 0;
 
     static CMapObject* FindById(uint32_t id);
@@ -80,6 +86,8 @@ public:
 
     static uint32_t GetPositionRecordSize() { return kMapObjectPositionSize; }
     bool SavePosition(uint8_t* out, uint32_t size) const;
+    // SaveInto for a class whose record is its position alone.
+    bool SavePositionInto(uint8_t* out, size_t room, uint32_t* size) const;
     bool LoadPosition(const uint8_t* record, uint32_t size);
 
     uint32_t GetId() const { return mId; }

@@ -168,15 +168,16 @@ bool WriteFloorObjects(uint32_t floor, uint64_t guestRoom, uint8_t* base, size_t
         if (o->GetKind() != kMapObjectBuilding || o->IsRemoved() || !o->IsSavable() || !gOps.getBuildingType) continue;
         const int32_t type = gOps.getBuildingType(o);
         if (type < 0) continue;
-        const uint32_t size = o->GetSaveSize();
-        if (size > 0xFFFF || kBuildingRecordPrefix + size > capacity - pos) return false;
-        PutU16(base + pos, static_cast<uint16_t>(type));
-        PutU16(base + pos + 2, static_cast<uint16_t>(size));
-        pos += kBuildingRecordPrefix;
+        if (kBuildingRecordPrefix > capacity - pos) return false;
         // Every object writes each byte of its record (tested for every building type and
         // for guests), so the room is not cleared first.
-        if (!o->Save(base + pos, size)) return false;
-        pos += size;
+        uint32_t size = 0;
+        if (!o->SaveInto(base + pos + kBuildingRecordPrefix, capacity - pos - kBuildingRecordPrefix, &size) ||
+            size > 0xFFFF)
+            return false;
+        PutU16(base + pos, static_cast<uint16_t>(type));
+        PutU16(base + pos + 2, static_cast<uint16_t>(size));
+        pos += kBuildingRecordPrefix + size;
         ++*buildings;
     }
     const size_t buildingBytes = pos - buildingStart;

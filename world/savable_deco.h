@@ -16,6 +16,7 @@ public:
     uint32_t GetSaveSize() override;
     bool Load(const uint8_t* record, uint32_t size) override;
     bool Save(uint8_t* out, uint32_t size) override;
+    bool SaveInto(uint8_t* out, size_t room, uint32_t* size) override { return SavePositionInto(out, room, size); }
     bool AcceptsVisitor(CNPCObject* guest) override;
     bool IsAppealDecoration() override;
 

@@ -52,9 +52,10 @@ TEST_F(BuildingTest, FactoryMakesEveryTypeWithItsFootprint) {
     EXPECT_TRUE(world.filed.empty());
 }
 
-// A snapshot writes records into room that still holds the last save's bytes: every type
-// must write each byte of its record itself.
-TEST_F(BuildingTest, EveryTypeWritesEachByteOfItsSaveRecord) {
+// A snapshot writes records into room that still holds the last save's bytes, in one call
+// per object: every type must write each byte of its record itself, and write the same
+// record in one call as Save does.
+TEST_F(BuildingTest, EveryTypeWritesEachByteOfItsSaveRecordInOneCallAsSaveDoes) {
     for (uint32_t type = 0; type < kBuildingTypeCount; ++type) {
         std::unique_ptr<CMapObject> object(CreateMapObject(type, 2, 3, 1, false, 4));
         ASSERT_NE(object, nullptr) << type;
@@ -64,6 +65,15 @@ TEST_F(BuildingTest, EveryTypeWritesEachByteOfItsSaveRecord) {
         EXPECT_TRUE(object->Save(clear.data(), size)) << type;
         EXPECT_TRUE(object->Save(dirty.data(), size)) << type;
         EXPECT_EQ(clear, dirty) << type;
+        std::vector<uint8_t> inOneCall(size + 8, 0xA5);
+        uint32_t written = 0;
+        EXPECT_TRUE(object->SaveInto(inOneCall.data(), inOneCall.size(), &written)) << type;
+        EXPECT_EQ(written, size) << type;
+        inOneCall.resize(size);
+        EXPECT_EQ(inOneCall, clear) << type;
+        if (size > 0) {
+            EXPECT_FALSE(object->SaveInto(inOneCall.data(), size - 1, &written)) << type;
+        }
         object->UnloadGraphics();
     }
 }
