@@ -719,7 +719,8 @@ bool CBaseBuildingObject::WriteBaseRecord(uint8_t* out, uint32_t baseSize) {
     // The counts are single bytes in the record; more entries could not be read back.
     if (!out || mItemUses.size() > 255 || mExtraValues.size() > 255) return false;
     if (!SavePosition(out, GetPositionRecordSize())) return false;
-    // Every count was checked against the exact size above, so the fields go in unchecked.
+    // `baseSize` is this record's exact size and the callers checked it against their room,
+    // so the fields go in unchecked.
     CRecordWriter w(out + GetPositionRecordSize());
     w.U32(kBuildingRecordVersion);
     w.U16(mPriceBonus);

@@ -260,7 +260,8 @@ protected:
     void UpdateCommon(float dt);
     // Bytes of the base record (position included); concrete classes append theirs after it.
     uint32_t GetBaseSaveSize() const;
-    // Writes the base record, `baseSize` (GetBaseSaveSize) bytes, at `out`.
+    // Writes the base record, `baseSize` (GetBaseSaveSize) bytes, at `out`, which the caller
+    // has checked has room for it.
     bool WriteBaseRecord(uint8_t* out, uint32_t baseSize);
     void AddFloatingText(const std::string& text, uint32_t colour);
 
