@@ -4,6 +4,7 @@
 // place runs over the button's edge or under its neighbour.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,20 @@ const std::vector<SWrappedPlace>& WrappedPlaces() {
     return places;
 }
 
+// A label wrapping the text in a box of that size, in that font (or the label's own): the
+// text must end inside the box.
+void ExpectWrapsInside(const std::string& text, std::optional<uint32_t> font, float width, float height,
+                       const std::string& what) {
+    CUITextLabel label;
+    if (font) label.SetFont(*font);
+    label.SetSize(width, height);
+    label.SetTextWrapped(text.c_str());
+    float w = 0, h = 0;
+    label.MeasureText(&w, &h);
+    EXPECT_LE(w, width) << what;
+    EXPECT_LE(h, height) << what << " is " << h << " units high";
+}
+
 }  // namespace
 
 TEST_P(CaptionFitTest, EveryBoxMessageFitsItsBox) {
@@ -208,15 +223,8 @@ TEST_P(CaptionFitTest, EveryNoticeFitsItsStrip) {
 TEST_P(CaptionFitTest, EveryWrappedTextEndsInsideItsBox) {
     for (const SWrappedPlace& place : WrappedPlaces()) {
         for (uint32_t id : place.texts) {
-            CUITextLabel label;
-            label.SetFont(place.font);
-            label.SetSize(place.width, place.height);
-            label.SetTextWrapped(GetText(id));
-            float w = 0, h = 0;
-            label.MeasureText(&w, &h);
-            EXPECT_LE(w, place.width) << "text " << id << " in " << place.where;
-            EXPECT_LE(h, place.height) << "text " << id << " \"" << GetText(id) << "\" is " << h << " units high in "
-                                       << place.where;
+            ExpectWrapsInside(GetText(id), place.font, place.width, place.height,
+                              "text " + std::to_string(id) + " \"" + GetText(id) + "\" in " + place.where);
         }
     }
 }
@@ -261,14 +269,7 @@ TEST_P(CaptionFitTest, InvestmentRewardViewFitsItsPanels) {
         const std::string text = row.companionType < 0
                                      ? FormatLocalText(GetText(725), {guest})
                                      : FormatLocalText(GetText(724), {guest, GetGuestTypeName(row.companionType)});
-        CUITextLabel label;
-        label.SetFont(6);
-        label.SetSize(kInvestmentTextWidth, kInvestmentTextHeight);
-        label.SetTextWrapped(text.c_str());
-        float w = 0, h = 0;
-        label.MeasureText(&w, &h);
-        EXPECT_LE(w, kInvestmentTextWidth) << "\"" << text << "\"";
-        EXPECT_LE(h, kInvestmentTextHeight) << "\"" << text << "\"";
+        ExpectWrapsInside(text, 6, kInvestmentTextWidth, kInvestmentTextHeight, "\"" + text + "\"");
         if (row.rewardItem == kNoItem) continue;
         const std::string item = FormatLocalText(GetText(723), {GetItemName(row.rewardItem)});
         EXPECT_LE(WidthOf(item.c_str(), 6), 615 - 150 - 15) << "\"" << item << "\"";
@@ -280,13 +281,7 @@ TEST_P(CaptionFitTest, TourOutcomeLineFitsItsBox) {
     for (uint32_t id : {563u, 537u}) {
         for (const char* name : {GetText(580), "Wwwwwwwwwwwwwwwwwwww"}) {
             const std::string text = FormatLocalText(GetText(id), {name});
-            CUITextLabel label;
-            label.SetSize(kTourOutcomeLineWidth, kTourOutcomeLineHeight);
-            label.SetTextWrapped(text.c_str());
-            float w = 0, h = 0;
-            label.MeasureText(&w, &h);
-            EXPECT_LE(w, kTourOutcomeLineWidth) << "\"" << text << "\"";
-            EXPECT_LE(h, kTourOutcomeLineHeight) << "\"" << text << "\"";
+            ExpectWrapsInside(text, std::nullopt, kTourOutcomeLineWidth, kTourOutcomeLineHeight, "\"" + text + "\"");
         }
     }
 }
