@@ -38,8 +38,8 @@ void CGuestRoom::Update(float dt) {
 }
 
 void CGuestRoom::Free() {
-    SetPartShown(mUsedA, false);
-    SetPartShown(mUsedB, false);
+    ShowUsedOverlay(mUsedA, false);
+    ShowUsedOverlay(mUsedB, false);
     mOccupant = 0;
     mBusy = 0;
     mBusyRecheck = kBusyRecheckSeconds;
@@ -51,11 +51,16 @@ uint32_t CGuestRoom::GetUsedState() const {
     return 0;
 }
 
+void CGuestRoom::ShowUsedOverlay(SSpritePart& overlay, bool shown) {
+    SetPartShown(overlay, shown);
+    NoteUsedOverlays();
+}
+
 // The used-overlay state leads the record, the base record follows it.
 uint32_t CGuestRoom::GetSaveSize() { return GetBaseSaveSize() + 4; }
 
 void CGuestRoom::WriteUsedState(uint8_t* out) const {
-    const uint32_t state = GetUsedState();
+    const uint32_t state = mUsedState;
     for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(state >> (8 * i));
 }
 
@@ -78,12 +83,12 @@ bool CGuestRoom::Load(const uint8_t* record, uint32_t size) {
     const uint32_t state =
         uint32_t(record[0]) | uint32_t(record[1]) << 8 | uint32_t(record[2]) << 16 | uint32_t(record[3]) << 24;
     if (!CBaseBuildingObject::Load(record + 4, size - 4)) return false;
-    SetPartShown(mUsedA, state == 1);
-    SetPartShown(mUsedB, state == 2);
+    ShowUsedOverlay(mUsedA, state == 1);
+    ShowUsedOverlay(mUsedB, state == 2);
     return true;
 }
 
-void CGuestRoom::MarkRoomUsed() { SetPartShown(std::rand() % 2 == 0 ? mUsedA : mUsedB, true); }
+void CGuestRoom::MarkRoomUsed() { ShowUsedOverlay(std::rand() % 2 == 0 ? mUsedA : mUsedB, true); }
 
 void CGuestRoom::ShowOccupantFor(const SVisitor& v) {
     // Same place in the draw list, another picture.
@@ -104,8 +109,8 @@ void CGuestRoom::CheckIn(CNPCObject* guest) {
 }
 
 void CGuestRoom::CheckOutVisitor() {
-    SetPartShown(mUsedA, false);
-    SetPartShown(mUsedB, false);
+    ShowUsedOverlay(mUsedA, false);
+    ShowUsedOverlay(mUsedB, false);
     mOccupant = 0;
 }
 
@@ -137,6 +142,7 @@ bool CBasicRoom::LoadGraphics() {
     AddPart(&mRoom, 16583, true, true, -110, -178);
     AddPart(&mUsedA, 16592, false, true, -46, -157);
     AddPart(&mUsedB, 16593, false, true, -50, -133);
+    NoteUsedOverlays();
     AddPart(&mDoorSign, kDoorSignAlone, true, true, -30, -139);
     return true;
 }
@@ -189,6 +195,7 @@ bool CDeluxeRoom::LoadGraphics() {
     AddPart(&mBack, mRow.back, true, true, -108, -176);
     AddPart(&mUsedA, mRow.usedA, false, true, -50, -113);
     AddPart(&mUsedB, mRow.usedB, false, true, -50, -113);
+    NoteUsedOverlays();
     AddPart(&mMiddle, mRow.middle, true, true, -70, -184);
     AddPart(&mFrontPiece, mRow.frontPiece, true, false, -70, -80);
     AddPart(&mBed, mRow.bedPair, true, true, -170, -178);

@@ -47,9 +47,12 @@ protected:
     uint32_t TintFor() const;
     void Free();
 
-    // What a room saves of its own (its guest, and the flags that lead the two overlays)
-    // starts a cache line and ends within it.
-    alignas(64) uint32_t mOccupant = 0;
+    // The used overlays are shown and hidden only through this, which keeps the state the
+    // record saves (mUsedState, with the base's saved fields) what the overlays show.
+    void ShowUsedOverlay(SSpritePart& overlay, bool shown);
+    // After the overlays were added to the parts list, which hides them.
+    void NoteUsedOverlays() { mUsedState = static_cast<uint8_t>(GetUsedState()); }
+
     SSpritePart mUsedA, mUsedB;
     SSpritePart* mOccupantPart = nullptr;
     float mCheckTimer = 0.5f;

@@ -283,10 +283,13 @@ protected:
     uint16_t mStoredCoins = 0;
     uint16_t mPriceBonus = 0, mAppealBonus = 0, mCapacityBonus = 0;
     uint8_t mSavable = 0;
-    uint8_t mTipMarker = 0;
-    uint8_t mCoinsReady = 0;
     uint8_t mLevel = 0;
     uint8_t mBusy = 0;
+    // A guest room's own saved state, kept by CGuestRoom but here with the rest, so that a
+    // room's record needs no line beyond these: which used overlay shows (0 none, 1, 2) and
+    // the guest booked in (0 for every other building).
+    uint8_t mUsedState = 0;
+    uint32_t mOccupant = 0;
     std::vector<SItemUse> mItemUses;
     std::vector<uint64_t> mExtraValues;  // kept through save and load unchanged
     std::vector<SSpritePart*> mParts;    // the parts are members of the concrete class
@@ -297,6 +300,8 @@ protected:
     std::unique_ptr<CNoticeBubble> mNoticeBubble;
     std::unique_ptr<CBuildingLabel> mLabel;
     uint8_t mOpen = 1;
+    uint8_t mTipMarker = 0;  // read with mOpen, so kept by it
+    uint8_t mCoinsReady = 0;
 };
 
 // The map object with that id when it is a building, else nullptr.

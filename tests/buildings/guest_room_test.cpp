@@ -67,6 +67,58 @@ TEST_F(GuestRoomTest, SaveKeepsTheUsedOverlayAndTheOccupant) {
     EXPECT_FALSE(room->Save(shortRecord.data(), 3));
 }
 
+// The record's used state is kept apart from the overlays it describes: every way they
+// change must leave the two agreeing.
+TEST_F(GuestRoomTest, TheSavedUsedStateIsWhatTheOverlaysShowThroughEveryChange) {
+    for (int32_t type : {0, 91, 92, 93, 94}) {
+        SCOPED_TRACE(type);
+        auto room = Make(type);
+        auto savedState = [&room] {
+            std::vector<uint8_t> record(room->GetSaveSize());
+            uint32_t size = 0;
+            EXPECT_TRUE(room->SaveInto(record.data(), record.size(), &size));
+            return uint32_t(record[0]) | uint32_t(record[1]) << 8 | uint32_t(record[2]) << 16 |
+                   uint32_t(record[3]) << 24;
+        };
+        auto recordWith = [&room](uint32_t state) {
+            std::vector<uint8_t> record(room->GetSaveSize());
+            EXPECT_TRUE(room->Save(record.data(), uint32_t(record.size())));
+            record[0] = uint8_t(state);
+            return record;
+        };
+        EXPECT_EQ(savedState(), 0u);
+        bool sawA = false, sawB = false;
+        for (int i = 0; i < 200 && !(sawA && sawB); ++i) {  // random overlays, at times both shown
+            room->CheckInVisitor(Guest(5));
+            room->MarkRoomUsed();
+            EXPECT_EQ(savedState(), room->GetUsedState());
+            sawA |= room->GetUsedState() == 1;
+            sawB |= room->GetUsedState() == 2;
+            if (i % 2 == 1) {
+                room->CheckOutVisitor();
+                EXPECT_EQ(savedState(), 0u);
+            }
+        }
+        EXPECT_TRUE(sawA && sawB);
+        room->MarkRoomUsed();
+        room->UnloadGraphics();
+        room->LoadGraphics();  // adding the overlays again hides them
+        EXPECT_EQ(room->GetUsedState(), 0u);
+        EXPECT_EQ(savedState(), 0u);
+        for (uint32_t state : {2u, 1u, 0u}) {
+            std::vector<uint8_t> record = recordWith(state);
+            ASSERT_TRUE(room->Load(record.data(), uint32_t(record.size())));
+            EXPECT_EQ(room->GetUsedState(), state);
+            EXPECT_EQ(savedState(), state);
+        }
+        room->MarkRoomUsed();
+        room->CheckInVisitor(Guest(6));
+        room->Update(1.0f);  // the guest is nowhere in the world: the room frees itself
+        EXPECT_FALSE(room->IsOccupied());
+        EXPECT_EQ(savedState(), 0u);
+    }
+}
+
 TEST_F(GuestRoomTest, BasicStayUsesTheRoomOnlyInOwnPoses) {
     for (bool flipped : {false, true}) {
         auto room = Make(0, flipped);
