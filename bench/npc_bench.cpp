@@ -108,10 +108,9 @@ public:
     void UnloadGraphics() override { UnloadGraphicsCommon(); }
     void Update(float dt) override { UpdateCommon(dt); }
     bool IsGuestRoom() override { return true; }
-    bool IsOccupied() override { return occupant != 0; }
-    bool IsOccupiedBy(CNPCObject* g) override { return g != nullptr && g->GetId() == occupant; }
-    uint32_t GetOccupantId() override { return occupant; }
-    uint32_t occupant = 0;
+    bool IsOccupied() override { return mOccupant != 0; }
+    bool IsOccupiedBy(CNPCObject* g) override { return g != nullptr && g->GetId() == mOccupant; }
+    void SetOccupantId(uint32_t id) override { mOccupant = id; }
 };
 
 // 500 live guests on two full-size floors of rooms and shops, every one updated each
@@ -158,7 +157,7 @@ void BM_FiveHundredGuestsFrame(benchmark::State& state) {
         }
         if (decides) {
             CBenchOwnedRoom* room = rooms[static_cast<size_t>(i)];
-            room->occupant = g->GetId();
+            room->SetOccupantId(g->GetId());
             g->SetRoom(static_cast<int32_t>(room->GetFloor()), room->GetCellX(), room->GetCellY());
             deciders.push_back(g);
         } else {

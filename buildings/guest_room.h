@@ -27,7 +27,6 @@ public:
     void SetOccupantId(uint32_t id) override { mOccupant = id; }
     bool IsOccupied() override { return mOccupant != 0; }
     bool IsOccupiedBy(CNPCObject* guest) override;
-    uint32_t GetOccupantId() override { return mOccupant; }
     void OnVisitEvent(CNPCObject* guest, int32_t event) override;
 
     // The guest-independent halves.

@@ -738,7 +738,7 @@ bool CBaseBuildingObject::WriteBaseRecord(uint8_t* out, uint32_t baseSize) {
     w.U8(mLevel);
     w.U8(0);
     w.U32(mUpgradeStart);
-    w.U32(GetOccupantId());  // 0 for every building but a guest room
+    w.U32(GetOccupantId());
     if (mQueuedVisitors == 0) {
         w.Zeros(16);
     } else {

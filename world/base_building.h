@@ -145,7 +145,8 @@ public:
     virtual void BuildLeaveScript(CNPCObject* /*guest*/) {}
     virtual bool IsOccupied() { return true; }
     virtual bool IsOccupiedBy(CNPCObject* /*guest*/) { return false; }
-    virtual uint32_t GetOccupantId() { return 0; }
+    // The guest booked in: only a guest room books one (SetOccupantId), so 0 for the rest.
+    uint32_t GetOccupantId() const { return mOccupant; }
     virtual void ShowDeskText(int32_t /*textId*/, int32_t /*desk*/) {}
     virtual void OnVisitEvent(CNPCObject* /*guest*/, int32_t /*event*/) {}
     // Shows the chain-quest stage anew; only the game studio has one.

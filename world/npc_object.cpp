@@ -554,7 +554,8 @@ bool CNPCObject::Save(uint8_t* out, uint32_t size) {
     w.U32(mQueueBuilding != 0 ? static_cast<uint32_t>(mQueueSide) : 0xFFFFFFFFu);
     w.U32(static_cast<uint32_t>(mCarriedItem));
     w.U32(static_cast<uint32_t>(mItemPlaceType));
-    w.U32(GetCompanion() ? GetCompanion()->GetId() : 0);
+    const CNPCObject* companion = GetCompanion();
+    w.U32(companion ? companion->GetId() : 0);
     w.F32(mAnimSpeed);
     w.U8(mManualStanding);
     w.U8(mDrawInFront);

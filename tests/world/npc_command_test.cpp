@@ -169,7 +169,7 @@ TEST_F(NPCCheckInTest, FastServiceShortensEveryStepOfTheCheckIn) {
         EXPECT_NEAR(booked, c.booked, 0.015f) << int(c.fast);
         EXPECT_NEAR(done, c.done, 0.035f) << int(c.fast);
         EXPECT_TRUE(guest->IsCheckedIn());
-        EXPECT_EQ(room->occupant, guest->GetId());
+        EXPECT_EQ(room->GetOccupantId(), guest->GetId());
         EXPECT_EQ(guest->GetCommands().back().kind, kCmdQueueAtBuilding);  // on its way to the room
         EXPECT_EQ(guest->GetCommands().back().x, room->GetCellX());
     }

@@ -45,17 +45,16 @@ public:
     void UnloadGraphics() override { UnloadGraphicsCommon(); }
     void Update(float dt) override { UpdateCommon(dt); }
     bool IsGuestRoom() override { return true; }
-    bool IsOccupied() override { return occupant != 0; }
-    bool IsOccupiedBy(CNPCObject* g) override { return g != nullptr && occupant == g->GetId(); }
-    uint32_t GetOccupantId() override { return occupant; }
-    void SetOccupantId(uint32_t id) override { occupant = id; }
+    bool IsOccupied() override { return mOccupant != 0; }
+    bool IsOccupiedBy(CNPCObject* g) override { return g != nullptr && mOccupant == g->GetId(); }
+    void SetOccupantId(uint32_t id) override { mOccupant = id; }
     void CheckIn(CNPCObject* g) override {
-        if (occupant != 0) return;
-        occupant = g->GetId();
+        if (mOccupant != 0) return;
+        mOccupant = g->GetId();
         g->SetRoom(GetFloor(), GetCellX(), GetCellY());
     }
     void CheckOut(CNPCObject* g) override {
-        occupant = 0;
+        mOccupant = 0;
         g->SetRoom(0, -1, 0);
     }
     void MarkRoomUsed() override { ++used; }
@@ -70,7 +69,6 @@ public:
         g->AddWait(0.25f);
     }
     void OnVisitEvent(CNPCObject*, int32_t event) override { events += event; }
-    uint32_t occupant = 0;
     int used = 0, events = 0;
 };
 
