@@ -54,14 +54,16 @@ using Clock = std::chrono::steady_clock;
 constexpr uint64_t kStartMs = 1767225600000ull;
 constexpr uint64_t kFrameMs = 17;           // about 60 frames a second
 constexpr int32_t kGuestFillFrames = 1600;  // at 0.25 s a frame: the steady number of guests
-constexpr int32_t kMeasuredFrames = 2400;   // 40 s of play: eight autosaves
+// 80 s of play: sixteen autosaves, so that the median autosave frame hangs on no one or two
+// saves that met a busy moment of the machine.
+constexpr int32_t kMeasuredFrames = 4800;
 // The allocations are counted over the next 40 s, autosave frames included: the timed frames
 // before them have warmed up every kept list the game reuses.
 constexpr int32_t kAllocationFrames = 2400;
 
 struct SHotelFrames {
-    double normalMs = 0;             // mean of the frames without an autosave
-    double autosaveMs = 0;           // mean of the frames that saved
+    double normalMs = 0;             // median of the frames without an autosave
+    double autosaveMs = 0;           // median of the frames that saved
     size_t drawCalls = 0;            // of the last frame
     double allocationsPerFrame = 0;  // by operator new on the main thread, every frame
     uint32_t allocatingFrames = 0;   // frames of the window that allocated at all
